@@ -18,6 +18,7 @@ SVG = "{http://www.w3.org/2000/svg}"
 SHARED = Path(__file__).resolve().parents[2] / "art" / "shared"
 PAGE_SIDE = 1024  # Small pages keep what is loaded close to what is on screen.
 GUTTER = 2
+PICTURE_PREFIX = "picture-"
 
 ET.register_namespace("", SVG.strip("{}"))
 
@@ -70,8 +71,19 @@ def lay_out(pictures):
 
 
 def definitions(sheet):
-    """The shared definitions followed by the sheet's own. An id may be defined only once."""
+    """The shared definitions followed by the sheet's own. An id may be defined only once.
+
+    Pictures have names of their own, so that the picture "star" can draw the definition "star".
+    """
     parts = [child for path in sorted(SHARED.glob("*.svg")) for child in ET.parse(path).getroot()] + list(sheet)
+    symbols = sheet.findall(SVG + "symbol")
+    defined = {element.get("id") for part in parts for element in part.iter() if element not in symbols}
+    picture_links = {"#" + symbol.get("id") for symbol in symbols if symbol.get("id") not in defined}
+    for use in sheet.iter(SVG + "use"):
+        if use.get("href") in picture_links:
+            use.set("href", "#" + PICTURE_PREFIX + use.get("href")[1:])
+    for symbol in symbols:
+        symbol.set("id", PICTURE_PREFIX + symbol.get("id"))
     seen = set()
     for name in (element.get("id") for part in parts for element in part.iter() if element.get("id")):
         if name in seen:
@@ -82,7 +94,8 @@ def definitions(sheet):
 
 def draw_page(defs, size, pictures, path):
     uses = "".join(
-        f'<use href="#{p.name}" x="{p.at[0]}" y="{p.at[1]}" width="{p.pixels[0]}" height="{p.pixels[1]}"/>'
+        f'<use href="#{PICTURE_PREFIX}{p.name}" x="{p.at[0]}" y="{p.at[1]}" '
+        f'width="{p.pixels[0]}" height="{p.pixels[1]}"/>'
         for p in pictures
     )
     page = f'<svg xmlns="{SVG.strip("{}")}" width="{size[0]}" height="{size[1]}">{defs}{uses}</svg>'
