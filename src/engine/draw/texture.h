@@ -1,0 +1,60 @@
+#pragma once
+/// Pixels that the renderer can upload: an atlas page decoded when it is first drawn, or pixels that the engine
+/// makes (shaped text, render targets). Undrawn runs never ask for the pixels, so nothing is decoded.
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+/// RGBA, 8 bits a channel, straight alpha, rows from the top.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+class Texture {
+public:
+    virtual ~Texture() = default;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Bumped whenever the pixels change, so that the renderer uploads them again.
+    std::uint64_t version() const { return version_; }
+    /// The pixels, made or decoded on first use.
+    virtual const Pixels& pixels() const = 0;
+
+protected:
+    Texture(int width, int height) : width_(width), height_(height) {}
+    int width_;
+    int height_;
+    std::uint64_t version_ = 1;
+};
+
+/// A page of an atlas, decoded from its PNG file on first use.
+class FileTexture final : public Texture {
+public:
+    FileTexture(std::filesystem::path file, int width, int height) : Texture(width, height), file_(std::move(file)) {}
+    const Pixels& pixels() const override;
+    bool decoded() const { return decoded_; }
+
+private:
+    std::filesystem::path file_;
+    mutable std::once_flag once_;
+    mutable Pixels pixels_;
+    mutable bool decoded_ = false;
+};
+
+/// Pixels that the engine writes itself.
+class PixelTexture final : public Texture {
+public:
+    explicit PixelTexture(Pixels pixels) : Texture(pixels.width, pixels.height), pixels_(std::move(pixels)) {}
+    const Pixels& pixels() const override { return pixels_; }
+    void replace(Pixels pixels);
+
+private:
+    Pixels pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+/// The components that data files may name, by their capitalised key ("Image", "Button", "CandyObj").
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Component;
+
+using ComponentFactory = std::function<std::unique_ptr<Component>()>;
+
+/// Registers a component kind; registering a name twice is an error.
+void registerComponent(std::string name, ComponentFactory factory);
+template <typename T>
+void registerComponent(std::string name) {
+    registerComponent(std::move(name), [] { return std::make_unique<T>(); });
+}
+/// The factory and the stable copy of the name, or null.
+std::pair<const ComponentFactory*, const char*> findComponent(std::string_view name);
+bool isRegistered(std::string_view name);
+
+}  // namespace engine
