@@ -5,9 +5,15 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace engine {
+
+std::uint64_t Texture::newVersion() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
 
 const Pixels& FileTexture::pixels() const {
     std::call_once(once_, [this] {
@@ -36,7 +42,7 @@ void PixelTexture::replace(Pixels pixels) {
     pixels_ = std::move(pixels);
     width_ = pixels_.width;
     height_ = pixels_.height;
-    ++version_;
+    version_ = newVersion();
 }
 
 }  // namespace engine

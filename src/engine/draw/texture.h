@@ -26,10 +26,12 @@ public:
     virtual const Pixels& pixels() const = 0;
 
 protected:
-    Texture(int width, int height) : width_(width), height_(height) {}
+    Texture(int width, int height) : width_(width), height_(height), version_(newVersion()) {}
+    /// Versions are unique across all textures, so a new texture at a freed one's address is never taken for it.
+    static std::uint64_t newVersion();
     int width_;
     int height_;
-    std::uint64_t version_ = 1;
+    std::uint64_t version_;
 };
 
 /// A page of an atlas, decoded from its PNG file on first use.
