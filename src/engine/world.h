@@ -87,6 +87,7 @@ public:
     Input& input() { return input_; }
     Camera& camera() { return camera_; }
     Resources& resources();
+    const std::shared_ptr<Resources>& sharedResources() const { return resources_; }
     Loader& loader() { return *loader_; }
 
     template <typename T>
@@ -134,6 +135,8 @@ public:
     void loadScene(std::string name);
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string name);
     const std::string& sceneName() const { return sceneName_; }
+    /// A scene load was asked for and has not happened yet.
+    bool sceneChangePending() const { return !requestedScene_.empty() || asyncLoad_ != nullptr; }
     /// Loads a scene now; for the host before the first step, and for tests.
     void loadSceneNow(const std::string& name);
 

@@ -110,6 +110,7 @@ public:
     /// The application went to the background: everything that sounds holds still until it comes back, and effects
     /// asked for meanwhile are accepted but not heard.
     void setPaused(bool paused);
+    bool paused() const { return paused_; }
 
     // Output.
     Output output() const { return output_; }

@@ -277,7 +277,12 @@ Affine Node::localMatrix() const {
         const Rect parentRect = parent_->rect();
         offset += parentRect.min + anchor_ * parentRect.size();
     }
-    return translation(offset) * engine::rotation(rotation_) * scaling(scale_);
+    // Most nodes are not turned; their matrix needs no trigonometry.
+    Affine local = rotation_ == 0 ? Affine(1.0f) : engine::rotation(rotation_);
+    local[0] *= scale_.x;
+    local[1] *= scale_.y;
+    local[2] = glm::vec3(offset, 1.0f);
+    return local;
 }
 
 Affine Node::rootMatrix() const {

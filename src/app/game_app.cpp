@@ -1,0 +1,100 @@
+#include "app/game_app.h"
+
+#include "app/wiring.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "engine/world.h"
+#include "platform/app_services.h"
+#include "platform/host_config.h"
+#include "platform/preferences.h"
+#include "platform/save_folder.h"
+#include "platform/wall_clock.h"
+
+#include <chrono>
+
+namespace app {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* bundleId = "com.vantrope.game";
+constexpr const char* preferencesFile = "preferences.db";
+
+std::vector<fs::path> dataFolders(const Options& options) {
+    std::vector<fs::path> folders;
+    if (!options.data.empty()) folders.push_back(options.data);
+    folders.emplace_back(VANTROPE_DATA_DIR);
+    return folders;
+}
+
+}  // namespace
+
+GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mode_(mode) {
+    engine::log::setPrinted(options_.developer || mode_ == Mode::tool);
+    try {
+        host_ = std::make_unique<platform::HostConfig>(
+            platform::HostConfig::load(fs::path(VANTROPE_DATA_DIR) / "host.json", options_.developer));
+    } catch (const std::exception& error) {
+        throw StartError(error.what());
+    }
+    services_ = std::make_unique<platform::AppServices>(*host_, bundleId, mode_ == Mode::window);
+    clock_ = std::make_unique<platform::WallClock>();
+    if (!options_.time.empty()) {
+        if (!clock_->startAtLocal(options_.time)) throw StartError("not a local time: " + options_.time);
+    } else if (mode_ == Mode::tool) {
+        // Tools run faster than real time, so their clock moves with the steps.
+        clock_->startAt(
+            double(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                       .count()));
+    }
+    openSave();
+    makeWorld();
+}
+
+GameApp::~GameApp() {
+    world_.reset();
+    if (preferences_ && preferences_->dirty()) preferences_->commit();
+}
+
+void GameApp::openSave() {
+    auto folder = options_.save.empty() && mode_ == Mode::tool
+                      ? platform::SaveFolder::openTemporary()
+                      : platform::SaveFolder::open(platform::SaveFolder::resolve(options_.save.string()));
+    if (!folder) throw StartError("the save folder cannot be used (see above)");
+    saveFolder_ = std::make_unique<platform::SaveFolder>(std::move(*folder));
+    preferences_ = std::make_unique<platform::Preferences>(saveFolder_->path() / preferencesFile);
+}
+
+void GameApp::makeWorld() {
+    resources_ = std::make_shared<engine::Resources>(dataFolders(options_), VANTROPE_ASSET_DIR);
+    const std::uint64_t seed =
+        options_.seeded ? options_.seed : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    registerComponents();
+    world_ = std::make_unique<engine::World>(engine::World::Options{
+        .screenPixels = {float(options_.width), float(options_.height)}, .seed = seed, .resources = resources_});
+    installSystems(*world_, mode_ == Mode::tool);
+    // Each step's writes are saved together, so a grant is saved whole or not at all.
+    world_->onEndOfStep([this] {
+        if (preferences_->dirty()) preferences_->commit();
+    });
+}
+
+void GameApp::start() {
+    const std::string scene = options_.scene.empty() ? startScene : options_.scene;
+    try {
+        world_->loadSceneNow(scene);
+    } catch (const std::exception& error) {
+        throw StartError(error.what());
+    }
+}
+
+void GameApp::step(const std::function<void()>& draw) {
+    // In the background the sound holds still with the game.
+    auto& audio = world_->system<engine::Audio>();
+    if (audio.paused() != world_->applicationPaused()) audio.setPaused(world_->applicationPaused());
+    world_->step(draw);
+    if (!clock_->followsSystem()) clock_->advance(engine::stepSeconds);
+}
+
+}  // namespace app

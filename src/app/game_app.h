@@ -1,0 +1,74 @@
+#pragma once
+/// The one place that wires the engine, the platform and the game together: the resources, the world and its
+/// systems, the save with its lock and its commit at the end of every step, the host's settings and the clock.
+/// The window, `vantrope-drive`, the benchmark and the tests all run the game through it.
+#include "app/options.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+class World;
+class Resources;
+}  // namespace engine
+
+namespace platform {
+class Preferences;
+class SaveFolder;
+class WallClock;
+class AppServices;
+struct HostConfig;
+}  // namespace platform
+
+namespace app {
+
+/// The game cannot start; the message says why, naming the file where there is one.
+class StartError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class GameApp {
+public:
+    /// A window plays in real time; a tool runs undrawn on a virtual clock, drawing only when asked for a shot.
+    enum class Mode { window, tool };
+
+    GameApp(Options options, Mode mode);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+
+    /// Opens the first scene: the one named by --scene, else the start scene.
+    void start();
+    /// One step of 1/60 s; `draw`, when given, draws the frame in the step's drawing phase.
+    void step(const std::function<void()>& draw = {});
+
+    engine::World& world() { return *world_; }
+    engine::Resources& resources() { return *resources_; }
+    platform::Preferences& preferences() { return *preferences_; }
+    platform::WallClock& clock() { return *clock_; }
+    platform::AppServices& services() { return *services_; }
+    const platform::HostConfig& host() const { return *host_; }
+    const Options& options() const { return options_; }
+    Mode mode() const { return mode_; }
+
+    /// The scene the game opens first.
+    static constexpr const char* startScene = "StarBegin";
+
+private:
+    void openSave();
+    void makeWorld();
+
+    Options options_;
+    Mode mode_;
+    std::unique_ptr<platform::SaveFolder> saveFolder_;
+    std::unique_ptr<platform::Preferences> preferences_;
+    std::unique_ptr<platform::HostConfig> host_;
+    std::unique_ptr<platform::AppServices> services_;
+    std::unique_ptr<platform::WallClock> clock_;
+    std::shared_ptr<engine::Resources> resources_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#include "app/wiring.h"
+
+#include "engine/audio/audio.h"
+#include "engine/text/components.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/components.h"
+#include "engine/ui/event_system.h"
+#include "engine/world.h"
+
+namespace app {
+
+void registerComponents() {
+    engine::registerUiComponents();
+    engine::registerTextComponents();
+}
+
+void installSystems(engine::World& world, bool silent) {
+    world.addSystem<engine::EventSystem>();
+    // Tweens animate before clips, so a clip keyed on a node has the last word on it.
+    engine::addTweenSystem(world);
+    world.addSystem<engine::Audio>(
+        engine::Audio::Options{.output = silent ? engine::Audio::Output::Silent : engine::Audio::Output::Device,
+                               .resources = world.sharedResources()});
+}
+
+}  // namespace app

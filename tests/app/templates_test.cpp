@@ -1,0 +1,46 @@
+// Every template and scene that the game ships builds without an error.
+#include "app/game_app.h"
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/loader.h"
+#include "engine/scene/node.h"
+#include "engine/world.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+app::Options quiet() {
+    app::Options options;
+    options.seeded = true;
+    return options;
+}
+
+TEST(Shipped, EveryTemplateBuilds) {
+    app::GameApp game(quiet(), app::GameApp::Mode::tool);
+    const auto names = game.world().loader().templateNames();
+    ASSERT_FALSE(names.empty());
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        engine::Node* made = nullptr;
+        EXPECT_NO_THROW(made = &game.world().instantiate(name));
+        game.step();
+        if (made) made->destroy();
+        game.step();
+        EXPECT_THAT(engine::log::takeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST(Shipped, EveryScene) {
+    app::GameApp game(quiet(), app::GameApp::Mode::tool);
+    for (auto name : game.resources().list("Scenes", ".json")) {
+        name = name.substr(std::string("Scenes/").size());
+        name.resize(name.size() - std::string(".json").size());
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(game.world().loadSceneNow(name));
+        for (int i = 0; i < 10; ++i) game.step();
+        EXPECT_THAT(engine::log::takeErrors(), testing::IsEmpty());
+    }
+}
+
+}  // namespace
