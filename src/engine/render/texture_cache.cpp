@@ -1,0 +1,74 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/core/log.h"
+#include "engine/draw/texture.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+TextureCache::~TextureCache() {
+    for (auto& [texture, entry] : entries_)
+        if (entry.uploaded) SDL_DestroyTexture(entry.uploaded);
+}
+
+SDL_Texture* TextureCache::find(const Texture& texture) {
+    auto [found, added] = entries_.try_emplace(&texture);
+    Entry& entry = found->second;
+    entry.lastUsed = frame_;
+    if (added || entry.version != texture.version()) upload(texture, entry);
+    return entry.uploaded;
+}
+
+void TextureCache::upload(const Texture& texture, Entry& entry) {
+    // A texture that fails keeps its version, so that it is reported once and not every frame.
+    entry.version = texture.version();
+    const Pixels& pixels = texture.pixels();
+    const std::size_t expected = std::size_t(std::max(pixels.width, 0)) * std::size_t(std::max(pixels.height, 0)) * 4;
+    if (pixels.width <= 0 || pixels.height <= 0 || pixels.rgba.size() != expected) {
+        log::error("a texture of {} x {} pixels holds {} bytes and cannot be drawn", pixels.width, pixels.height,
+                   pixels.rgba.size());
+        if (entry.uploaded) SDL_DestroyTexture(std::exchange(entry.uploaded, nullptr));
+        return;
+    }
+    if (entry.uploaded && (entry.width != pixels.width || entry.height != pixels.height))
+        SDL_DestroyTexture(std::exchange(entry.uploaded, nullptr));
+    if (!entry.uploaded) {
+        entry.uploaded =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+        if (!entry.uploaded) {
+            log::error("cannot make a texture of {} x {} pixels: {}", pixels.width, pixels.height, SDL_GetError());
+            return;
+        }
+        SDL_SetTextureScaleMode(entry.uploaded, SDL_ScaleModeLinear);
+        entry.width = pixels.width;
+        entry.height = pixels.height;
+    }
+    if (SDL_UpdateTexture(entry.uploaded, nullptr, pixels.rgba.data(), pixels.width * 4) != 0) {
+        log::error("cannot upload a texture of {} x {} pixels: {}", pixels.width, pixels.height, SDL_GetError());
+        return;
+    }
+    ++uploads_;
+}
+
+void TextureCache::endFrame() {
+    std::erase_if(entries_, [this](const auto& item) {
+        const Entry& entry = item.second;
+        if (frame_ - entry.lastUsed < keepUnusedFrames) return false;
+        if (entry.uploaded) SDL_DestroyTexture(entry.uploaded);
+        return true;
+    });
+    ++frame_;
+}
+
+void TextureCache::forget(const Texture* texture) {
+    const auto found = entries_.find(texture);
+    if (found == entries_.end()) return;
+    if (found->second.uploaded) SDL_DestroyTexture(found->second.uploaded);
+    entries_.erase(found);
+}
+
+}  // namespace engine

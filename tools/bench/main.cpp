@@ -1,0 +1,176 @@
+// vantrope-bench: measures the game's figures beside the bare program's, in the same run, and prints both with
+// their ratio (or, with --json, one object from row name to figure).
+//
+// The bare program opens the same window and draws one backdrop, 81 cells, 81 pieces and four texts. It runs as
+// a child process of the bench, so that its launch, its memory and its frames are its own.
+#include "app/game_app.h"
+#include "engine/core/log.h"
+#include "engine/host/host.h"
+#include "engine/scene/node.h"
+#include "engine/text/text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/world.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Clock = std::chrono::steady_clock;
+
+constexpr int boardSide = 9;
+constexpr float cellUnits = 0.76f;
+constexpr const char* candies[] = {"A", "B", "C", "D", "E", "F"};
+
+/// The bare program's picture: what every frame of a level draws at the least.
+void buildBareScene(engine::World& world) {
+    engine::Node& canvas = world.createRoot("Canvas");
+    canvas.add<engine::Canvas>();
+    engine::Node& backdrop = canvas.addChild("Backdrop");
+    backdrop.setOrder(-100);
+    backdrop.setStretch(true, true);
+    backdrop.setSize({0, 0});
+    backdrop.add<engine::Image>().setPicture("backdrops/title/title");
+
+    engine::Node& board = world.createRoot("Board");
+    board.setPosition({-(boardSide - 1) * cellUnits / 2, -(boardSide - 1) * cellUnits / 2});
+    for (int row = 0; row < boardSide; ++row) {
+        for (int col = 0; col < boardSide; ++col) {
+            engine::Node& cell = board.addChild("Cell");
+            cell.setPosition({col * cellUnits, row * cellUnits});
+            cell.setOrder(-10);
+            cell.setSize({76, 76});
+            cell.add<engine::Image>().setPicture("board/candies/cell");
+            engine::Node& piece = board.addChild("Piece");
+            piece.setPosition({col * cellUnits, row * cellUnits});
+            piece.setOrder(2);
+            piece.setSize({80, 80});
+            piece.add<engine::Image>().setPicture(std::string("board/candies/") + candies[(row * 7 + col * 3) % 6]);
+        }
+    }
+    const char* words[] = {"Moves", "23", "Level 42", "18,420"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Node& label = canvas.addChild("Text");
+        label.setPosition({i % 2 ? 200.0f : -200.0f, i < 2 ? 560.0f : 480.0f});
+        label.setSize({260, 70});
+        auto& text = label.add<engine::Text>();
+        text.setText(words[i]);
+        text.setSize(40);
+        text.setOutline(engine::Color::parse("#a3185a"));
+    }
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+/// The child: plays the bare program for `frames` frames and prints its figures as one JSON line.
+int runBare(int frames, Clock::time_point launched) {
+    app::Options options;
+    options.seeded = true;
+    // A tool's world: a save of its own and no sound, but the same window and drawing as the game.
+    app::GameApp game(options, app::GameApp::Mode::tool);
+    auto opened = engine::Host::open(game.world(), {.vsync = false, .launched = launched});
+    if (!opened.host) {
+        std::fprintf(stderr, "vantrope-bench: %s\n", opened.error.c_str());
+        return 1;
+    }
+    buildBareScene(game.world());
+    engine::Host& host = *opened.host;
+    std::vector<double> frameMs;
+    for (int i = 0; i < frames && !host.quitRequested(); ++i) {
+        const auto begun = Clock::now();
+        host.pumpEvents();
+        game.step([&host] { host.drawFrame(); });
+        host.present();
+        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+    }
+    // The first frames upload every texture; the steady state is what a level sees.
+    frameMs.erase(frameMs.begin(), frameMs.begin() + std::min<std::size_t>(frameMs.size(), 10));
+    Json figures = {{"frame_median", percentile(frameMs, 0.5)},
+                    {"frame_p99", percentile(frameMs, 0.99)},
+                    {"first_frame", host.firstFrameSeconds() * 1000},
+                    {"memory_mb", peakMegabytes()}};
+    std::cout << figures.dump() << std::endl;
+    return 0;
+}
+
+/// Runs a child of this program and reads the JSON line it prints.
+Json runChild(const std::string& self, const std::string& arguments) {
+    const bool display = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+    const std::string command =
+        (display ? "" : "xvfb-run -a -s '-screen 0 1280x1440x24' ") + self + " " + arguments + " 2>/dev/null";
+    std::FILE* out = ::popen(command.c_str(), "r");
+    std::string text;
+    char buffer[4096];
+    while (std::size_t read = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, read);
+    if (::pclose(out) != 0 || text.empty()) throw std::runtime_error("the child run failed: " + command);
+    return Json::parse(text.substr(text.rfind('{')));
+}
+
+struct Row {
+    std::string name;
+    std::string what;
+    double figure;
+    double baseline;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto launched = Clock::now();
+    CLI::App cli("Measures Vantrope's figures beside the bare program's.", "vantrope-bench");
+    bool json = false, bare = false;
+    int frames = 600;
+    cli.add_flag("--json", json, "print one object from row name to figure");
+    cli.add_option("--frames", frames, "frames to measure in each run")->check(CLI::Range(20, 100000));
+    cli.add_flag("--bare", bare, "run the bare program and print its figures (used by the bench itself)");
+    CLI11_PARSE(cli, argc, argv);
+    if (bare) return runBare(frames, launched);
+
+    try {
+        const std::string self = argv[0];
+        const Json baseline = runChild(self, "--bare --frames " + std::to_string(frames));
+        // The game's own rows come with the scenes they measure; until then the bare program is the whole story.
+        std::vector<Row> rows = {
+            {"bare_frame_median", "ms, a drawn frame of the bare program", baseline["frame_median"],
+             baseline["frame_median"]},
+            {"bare_frame_p99", "ms, its 99th percentile", baseline["frame_p99"], baseline["frame_p99"]},
+            {"bare_first_frame", "ms, launch to the first picture", baseline["first_frame"], baseline["first_frame"]},
+            {"bare_memory_mb", "MB, peak resident memory", baseline["memory_mb"], baseline["memory_mb"]},
+        };
+        if (json) {
+            Json out;
+            for (const auto& row : rows) out[row.name] = row.figure;
+            std::cout << out.dump() << std::endl;
+            return 0;
+        }
+        std::printf("%-20s %10s %10s %7s  %s\n", "row", "figure", "baseline", "ratio", "what");
+        for (const auto& row : rows)
+            std::printf("%-20s %10.2f %10.2f %7.2f  %s\n", row.name.c_str(), row.figure, row.baseline,
+                        row.baseline > 0 ? row.figure / row.baseline : 0.0, row.what.c_str());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vantrope-bench: %s\n", error.what());
+        return 1;
+    }
+}
