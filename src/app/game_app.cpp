@@ -73,7 +73,7 @@ void GameApp::makeWorld() {
     registerComponents();
     world_ = std::make_unique<engine::World>(engine::World::Options{
         .screenPixels = {float(options_.width), float(options_.height)}, .seed = seed, .resources = resources_});
-    installSystems(*world_, mode_ == Mode::tool);
+    installSystems(*world_);
     // Each step's writes are saved together, so a grant is saved whole or not at all.
     world_->onEndOfStep([this] {
         if (preferences_->dirty()) preferences_->commit();
@@ -81,6 +81,7 @@ void GameApp::makeWorld() {
 }
 
 void GameApp::start() {
+    installAudio(*world_, mode_ == Mode::tool);
     const std::string scene = options_.scene.empty() ? startScene : options_.scene;
     try {
         world_->loadSceneNow(scene);
@@ -91,8 +92,8 @@ void GameApp::start() {
 
 void GameApp::step(const std::function<void()>& draw) {
     // In the background the sound holds still with the game.
-    auto& audio = world_->system<engine::Audio>();
-    if (audio.paused() != world_->applicationPaused()) audio.setPaused(world_->applicationPaused());
+    if (auto* audio = world_->findSystem<engine::Audio>(); audio && audio->paused() != world_->applicationPaused())
+        audio->setPaused(world_->applicationPaused());
     world_->step(draw);
     if (!clock_->followsSystem()) clock_->advance(engine::stepSeconds);
 }

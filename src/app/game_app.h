@@ -39,7 +39,7 @@ public:
     ~GameApp();
     GameApp(const GameApp&) = delete;
 
-    /// Opens the first scene: the one named by --scene, else the start scene.
+    /// Starts the sound and opens the first scene: the one named by --scene, else the start scene.
     void start();
     /// One step of 1/60 s; `draw`, when given, draws the frame in the step's drawing phase.
     void step(const std::function<void()>& draw = {});

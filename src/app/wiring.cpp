@@ -14,10 +14,13 @@ void registerComponents() {
     engine::registerTextComponents();
 }
 
-void installSystems(engine::World& world, bool silent) {
+void installSystems(engine::World& world) {
     world.addSystem<engine::EventSystem>();
     // Tweens animate before clips, so a clip keyed on a node has the last word on it.
     engine::addTweenSystem(world);
+}
+
+void installAudio(engine::World& world, bool silent) {
     world.addSystem<engine::Audio>(
         engine::Audio::Options{.output = silent ? engine::Audio::Output::Silent : engine::Audio::Output::Device,
                                .resources = world.sharedResources()});

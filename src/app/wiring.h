@@ -8,7 +8,10 @@ namespace app {
 
 /// Registers every component kind of the engine and of the game; once per process.
 void registerComponents();
-/// Adds the systems (tweens, widget events, clips, audio) to a new world; a silent one decodes no sound.
-void installSystems(engine::World& world, bool silent);
+/// Adds the systems (widget events, tweens, clips) to a new world.
+void installSystems(engine::World& world);
+/// Adds the sound; a silent one decodes nothing. The window opens first, so that a machine with no display says
+/// only that.
+void installAudio(engine::World& world, bool silent);
 
 }  // namespace app
