@@ -1,0 +1,127 @@
+#pragma once
+/// The keeper of what the whole game shares: the tables and configuration read once at start, the run-time flags
+/// that several parts of the game read and write, and the way to the player's saved keys and the wall clock.
+///
+/// The app lends it its services once, before anything asks for a table, a key or the time:
+///
+///     DataManager::Instance().attach(resources, preferences, clock, host.platform);
+///     DataManager::Instance().LocalStaticLoadData();  // throws, naming the file and line, on bad data
+///
+/// Saved keys are integers, floats and texts by name. A key never written, or written as another kind, reads as
+/// the caller's default; an integer read as `int` that does not fit reads as the default too.
+#include "engine/core/geometry.h"
+#include "foundation/game_tables.h"
+#include "foundation/language_type.h"
+#include "foundation/scene_type.h"
+#include "foundation/singleton.h"
+#include "platform/host_config.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Node;
+class Resources;
+}  // namespace engine
+
+namespace platform {
+class Preferences;
+class WallClock;
+struct DateTime;
+}  // namespace platform
+
+namespace foundation {
+
+class DataManager : public Singleton<DataManager>, public GameTables {
+public:
+    // What the app lends the game for the run. Asking for one before `attach` throws `engine::Error`.
+    void attach(engine::Resources& resources, platform::Preferences& preferences, const platform::WallClock& clock,
+                platform::PlatformId platform);
+    void detach();
+    bool attached() const { return preferences_ != nullptr; }
+    engine::Resources& resources() const;
+    platform::Preferences& preferences() const;
+    const platform::WallClock& clock() const;
+    platform::PlatformId platform() const { return platform_; }
+
+    /// The one load at start; later calls do nothing. Throws `engine::DataError` for a missing or bad file.
+    void LocalStaticLoadData();
+    /// One table: the resource "Data/" + name + ".txt", or, with `fromText`, the given text (a downloaded table).
+    Table LoadData(std::string_view name, bool fromText = false, std::string_view text = {}) const;
+
+    // Saved keys.
+    int GetDBKey(std::string_view key, int fallback) const;
+    std::int64_t GetDBKey(std::string_view key, std::int64_t fallback) const;
+    float GetDBKey(std::string_view key, float fallback) const;
+    double GetDBKey(std::string_view key, double fallback) const;
+    std::string GetDBKey(std::string_view key, std::string_view fallback) const;
+    void SaveDBKey(std::string_view key, int value);
+    void SaveDBKey(std::string_view key, std::int64_t value);
+    void SaveDBKey(std::string_view key, float value);
+    void SaveDBKey(std::string_view key, double value);
+    void SaveDBKey(std::string_view key, std::string_view value);
+
+    /// Stores the switches (0 on, 1 off); the switches in memory stay as they are.
+    void SaveSoundSetting(bool music, bool sound);
+    /// Once per run: the switches in memory from the store, on unless stored as off.
+    void loadSoundSetting();
+    /// `iPowerTime` from its key, which is written as 0 when it reads 0.
+    void LoadPowerTime();
+    /// The progress counter of daily challenge task `number` that watches `titleKey`.
+    int getChallenge(std::string_view titleKey, int number) const;
+
+    /// Unix seconds now.
+    std::int64_t GetAudioNowTime() const;
+    /// Seconds from 1 January 1970 00:00 to a local time, both read on the local calendar.
+    static std::int64_t DateTimeToStamp(const platform::DateTime& localTime);
+
+    /// The world position of a board cell; row 0 is the bottom row.
+    static engine::Vec2 GetPositionByRowCol(int row, int col);
+    /// Moves a node by (x, y) from where it stands.
+    static void VerifyLocalPosition(engine::Node& node, float x, float y);
+
+    // Run-time state shared across the game.
+    bool isLoad = true;               // the tables are not read yet
+    static inline int RunSystem = 0;  // run mode for building file paths; 1 once loaded
+    static inline bool isLocalPackage = true;
+    static inline bool isLocalDataLeve = false;  // developer switch: level files from `Net_Address`
+    static inline std::string Net_Address;       // base of the developer downloads: the shipped data folder
+    static inline bool isPlayDebug = false;      // developer switch of the in-level debug button
+    static constexpr bool b_isGoolge = true;     // the store edition of this build
+    static constexpr bool b_isIOS = false;
+    bool b_openGoolgeVideo = true;
+    int iLoveMaxAll = 30;  // most lives that refill; set at start
+    EnumSceneType ChangeSceneType = EnumSceneType::None;
+    static inline int iSelectNowLv = 1;
+    static inline bool isreplay = false;
+    static inline bool bClick = true;  // buttons react only while set
+    static constexpr float btnAnimationTime = 0.2f;
+    static inline bool bSkillIng = false;  // a board routine or booster runs; input and boosters wait
+    bool bplayGameSkill = false;           // level-start placements run
+    bool MusicSwitch = true;
+    bool SoundSwitch = true;
+    static inline std::string Language;  // the UI language: a column of the Language table
+    static inline LanguageType LanguageTp = LanguageType::English;
+    static inline bool rate = false;
+    static constexpr int iLevelMax = 800;
+    static constexpr int iMapSize = 81;
+    static constexpr int oneMapCount = 10;
+    static constexpr int mapLoopCount = 40;
+    static constexpr float CandySzie = 0.76f;  // edge of a board cell in world units
+    static inline int LoadingSceneImageIndex = 0;
+    static inline bool WininrowPanelOpenReward = false;
+    static inline int WininrowCount = 0;
+    int iPowerTime = 0;
+
+private:
+    void IniRunSystemConfig();
+
+    engine::Resources* resources_ = nullptr;
+    platform::Preferences* preferences_ = nullptr;
+    const platform::WallClock* clock_ = nullptr;
+    platform::PlatformId platform_ = platform::PlatformId::Android;
+    bool soundSettingLoaded_ = false;
+};
+
+}  // namespace foundation
