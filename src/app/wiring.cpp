@@ -1,6 +1,10 @@
 #include "app/wiring.h"
 
 #include "engine/audio/audio.h"
+#include "engine/clip/clip_system.h"
+#include "engine/clip/components.h"
+#include "engine/particles/components.h"
+#include "engine/particles/particle_system.h"
 #include "engine/text/components.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/components.h"
@@ -12,12 +16,16 @@ namespace app {
 void registerComponents() {
     engine::registerUiComponents();
     engine::registerTextComponents();
+    engine::registerClipComponents();
+    engine::registerParticleComponents();
 }
 
 void installSystems(engine::World& world) {
     world.addSystem<engine::EventSystem>();
     // Tweens animate before clips, so a clip keyed on a node has the last word on it.
     engine::addTweenSystem(world);
+    engine::clipSystem(world);
+    engine::particleSystem(world);
 }
 
 void installAudio(engine::World& world, bool silent) {

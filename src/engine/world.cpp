@@ -186,13 +186,14 @@ void World::step(const std::function<void()>& draw) {
     setScheduler(&scheduler_);
     time_.advance();
     input_.beginStep();
-    for (auto& [type, system] : systems_) system->input();
+    // By index: a system that a pass adds (the first animator wakes inside a tween's completion) runs in it too.
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->input();
     runStarts();
     visitComponents([](Component& c) { guarded(c, "update", [&c] { c.update(); }); });
     scheduler_.resumeDue();
-    for (auto& [type, system] : systems_) system->animate();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->animate();
     visitComponents([](Component& c) { guarded(c, "lateUpdate", [&c] { c.lateUpdate(); }); });
-    for (auto& [type, system] : systems_) system->lateUpdate();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->lateUpdate();
     if (draw) draw();
     scheduler_.resumeEndOfStep();
     destroyPending();
