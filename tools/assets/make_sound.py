@@ -238,14 +238,16 @@ def make_loop(abc_text, soundfont, folder, output):
 def make_effect(abc_text, soundfont, folder, output):
     wav = folder / "effect.wav"
     render(abc_to_midi(abc_text, folder, "effect"), soundfont, wav, EFFECT_TAIL_SECONDS)
-    # Normalise first so that the silence threshold means the same for quiet and loud instruments.
-    steps = ["gain", "-n", str(PEAK_DB), "silence", "1", "0", f"{SILENCE_DB}d", "reverse",
-             "silence", "1", "0", f"{SILENCE_DB}d", "reverse"]
+    # Normalise first so that the silence threshold means the same for quiet and loud instruments. The trim runs
+    # as a pass of its own: after `reverse` sox no longer knows the length, and the fade at the end needs it.
+    trimmed = folder / "trimmed.wav"
+    run(["sox", str(wav), str(trimmed), "gain", "-n", str(PEAK_DB), "silence", "1", "0", f"{SILENCE_DB}d",
+         "reverse", "silence", "1", "0", f"{SILENCE_DB}d", "reverse"])
     if length := LENGTH_DIRECTIVE.search(abc_text):
-        steps += ["trim", "0", length.group(1), "fade", "0", "-0", str(CUT_FADE_SECONDS)]
+        steps = ["trim", "0", length.group(1), "fade", "0", "-0", str(CUT_FADE_SECONDS)]
     else:
-        steps += ["fade", "0", "-0", str(END_FADE_SECONDS)]
-    run(["sox", str(wav), "-C", str(VORBIS_QUALITY), str(output)] + steps + ["gain", "-n", str(PEAK_DB)])
+        steps = ["fade", "0", "-0", str(END_FADE_SECONDS)]
+    run(["sox", str(trimmed), "-C", str(VORBIS_QUALITY), str(output)] + steps + ["gain", "-n", str(PEAK_DB)])
 
 
 def main():
