@@ -61,16 +61,19 @@ bool readSeparator(std::string_view text, std::size_t& position, std::string_vie
 /// The calendar parts of "yyyy-MM-ddTHH:mm:ss", checked to be a real date and time of day.
 std::optional<DateTime> readDateTime(std::string_view text) {
     std::size_t at = 0;
-    const auto year = readNumber(text, at, 4);
-    const auto month = readSeparator(text, at, "-") ? readNumber(text, at, 2) : std::nullopt;
-    const auto day = readSeparator(text, at, "-") ? readNumber(text, at, 2) : std::nullopt;
-    const auto hour = readSeparator(text, at, "T ") ? readNumber(text, at, 2) : std::nullopt;
-    const auto minute = readSeparator(text, at, ":") ? readNumber(text, at, 2) : std::nullopt;
-    const auto second = readSeparator(text, at, ":") ? readNumber(text, at, 2) : std::nullopt;
-    if (!year || !month || !day || !hour || !minute || !second || at != text.size()) return std::nullopt;
-    if (*month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month)) return std::nullopt;
-    if (*hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
-    return DateTime{.year = *year, .month = *month, .day = *day, .hour = *hour, .minute = *minute, .second = *second};
+    // Each part after the year needs its separator first; -1 marks a part that is missing or malformed.
+    auto part = [&](std::string_view separators, std::size_t digits) {
+        if (!readSeparator(text, at, separators)) return -1;
+        return readNumber(text, at, digits).value_or(-1);
+    };
+    const int year = readNumber(text, at, 4).value_or(-1);
+    const int month = part("-", 2), day = part("-", 2), hour = part("T ", 2), minute = part(":", 2),
+              second = part(":", 2);
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || at != text.size())
+        return std::nullopt;
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return std::nullopt;
+    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    return DateTime{.year = year, .month = month, .day = day, .hour = hour, .minute = minute, .second = second};
 }
 
 double systemSeconds() {
