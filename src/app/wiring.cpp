@@ -14,10 +14,14 @@
 namespace app {
 
 void registerComponents() {
-    engine::registerUiComponents();
-    engine::registerTextComponents();
-    engine::registerClipComponents();
-    engine::registerParticleComponents();
+    static const bool registered = [] {
+        engine::registerUiComponents();
+        engine::registerTextComponents();
+        engine::registerClipComponents();
+        engine::registerParticleComponents();
+        return true;
+    }();
+    (void)registered;
 }
 
 void installSystems(engine::World& world) {

@@ -40,6 +40,16 @@ TEST(Drive, AFailedCommandAnswersWhyAndFailsTheRun) {
     EXPECT_NE(run.exitCode, 0);
 }
 
+TEST(Drive, TapsOnlyWhatAPlayerCouldTouch) {
+    const auto run = test::drive({"tap Play", "tap Panel/Close", "tap Pause", "tap Later"},
+                                 "--seed 1 --data " SOURCE_DIR "/tests/app/data --scene KitShowcase");
+    ASSERT_EQ(run.answers.size(), 4u) << run.errors;
+    EXPECT_TRUE(run.answers[0]["ok"]) << run.answers[0];
+    EXPECT_TRUE(run.answers[1]["ok"]) << run.answers[1];
+    EXPECT_THAT(run.answers[2]["error"].get<std::string>(), HasSubstr("Pause is covered by Canvas/Panel/Cover"));
+    EXPECT_THAT(run.answers[3]["error"].get<std::string>(), HasSubstr("no visible widget Later"));
+}
+
 TEST(Drive, SavedKeysOutliveTheProcess) {
     const auto save = freshFolder("drive-save");
     const std::string options = "--seed 1 --save " + save.string();

@@ -1,6 +1,7 @@
 // Every template and scene that the game ships builds without an error.
 #include "app/game_app.h"
 #include "engine/core/log.h"
+#include "engine/draw/draw_list.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/node.h"
@@ -25,6 +26,8 @@ TEST(Shipped, EveryTemplateBuilds) {
         engine::Node* made = nullptr;
         EXPECT_NO_THROW(made = &game.world().instantiate(name));
         game.step();
+        engine::DrawList drawn;  // drawing reads the pictures and shapes the texts
+        game.world().collectDrawing(drawn);
         if (made) made->destroy();
         game.step();
         EXPECT_THAT(engine::log::takeErrors(), testing::IsEmpty());
