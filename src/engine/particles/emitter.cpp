@@ -74,62 +74,62 @@ float LifeCurve::at(float life) const {
     return keys.back().second;
 }
 
-EmitterSpec readEmitter(const Fields& fields, const Resources& resources) {
+EmitterSettings readEmitter(const Fields& fields, const Resources& resources) {
     fields.allowOnly({"name",     "picture", "burst", "rate",   "duration", "delay", "life",   "size",
                       "rotation", "spin",    "speed", "angle",  "gravity",  "drag",  "offset", "area",
                       "radius",   "scale",   "alpha", "colors", "blend",    "align", "trail"});
-    EmitterSpec spec;
-    spec.name = fields.text("name");
+    EmitterSettings settings;
+    settings.name = fields.text("name");
     if (const auto picture = fields.optionalText("picture")) {
-        spec.picture = resources.findPicture(*picture);
-        if (!spec.picture) fields.fail("no picture named \"" + *picture + "\"");
-        spec.size = {spec.picture->size.x, spec.picture->size.x};
+        settings.picture = resources.findPicture(*picture);
+        if (!settings.picture) fields.fail("no picture named \"" + *picture + "\"");
+        settings.size = {settings.picture->size.x, settings.picture->size.x};
     }
-    spec.burst = fields.integer("burst", 0);
-    if (spec.burst < 0 || spec.burst > maxBurst) fields.fail("\"burst\" must lie between 0 and 10000");
-    spec.rate = fields.number("rate", 0);
-    if (spec.rate < 0 || spec.rate > maxRate) fields.fail("\"rate\" must lie between 0 and 10000");
+    settings.burst = fields.integer("burst", 0);
+    if (settings.burst < 0 || settings.burst > maxBurst) fields.fail("\"burst\" must lie between 0 and 10000");
+    settings.rate = fields.number("rate", 0);
+    if (settings.rate < 0 || settings.rate > maxRate) fields.fail("\"rate\" must lie between 0 and 10000");
     if (fields.has("duration")) {
-        spec.duration = fields.number("duration", 0);
-        if (*spec.duration < 0) fields.fail("\"duration\" cannot be negative");
+        settings.duration = fields.number("duration", 0);
+        if (*settings.duration < 0) fields.fail("\"duration\" cannot be negative");
     }
-    spec.delay = fields.number("delay", 0);
-    if (spec.delay < 0) fields.fail("\"delay\" cannot be negative");
-    spec.life = readSpread(fields, "life", spec.life);
-    requireAtLeast(fields, "life", spec.life, 0, true);
-    spec.size = readSpread(fields, "size", spec.size);
-    requireAtLeast(fields, "size", spec.size, 0, false);
-    spec.rotation = readSpread(fields, "rotation", spec.rotation);
-    spec.spin = readSpread(fields, "spin", spec.spin);
-    spec.speed = readSpread(fields, "speed", spec.speed);
-    spec.angle = readSpread(fields, "angle", spec.angle);
-    spec.gravity = fields.vec2("gravity", spec.gravity);
-    spec.drag = fields.number("drag", 0);
-    if (spec.drag < 0) fields.fail("\"drag\" cannot be negative");
-    spec.offset = fields.vec2("offset", spec.offset);
-    spec.area = fields.vec2("area", spec.area);
-    spec.radius = readSpread(fields, "radius", spec.radius);
-    spec.scale = readCurve(fields, "scale");
-    spec.alpha = readCurve(fields, "alpha");
+    settings.delay = fields.number("delay", 0);
+    if (settings.delay < 0) fields.fail("\"delay\" cannot be negative");
+    settings.life = readSpread(fields, "life", settings.life);
+    requireAtLeast(fields, "life", settings.life, 0, true);
+    settings.size = readSpread(fields, "size", settings.size);
+    requireAtLeast(fields, "size", settings.size, 0, false);
+    settings.rotation = readSpread(fields, "rotation", settings.rotation);
+    settings.spin = readSpread(fields, "spin", settings.spin);
+    settings.speed = readSpread(fields, "speed", settings.speed);
+    settings.angle = readSpread(fields, "angle", settings.angle);
+    settings.gravity = fields.vec2("gravity", settings.gravity);
+    settings.drag = fields.number("drag", 0);
+    if (settings.drag < 0) fields.fail("\"drag\" cannot be negative");
+    settings.offset = fields.vec2("offset", settings.offset);
+    settings.area = fields.vec2("area", settings.area);
+    settings.radius = readSpread(fields, "radius", settings.radius);
+    settings.scale = readCurve(fields, "scale");
+    settings.alpha = readCurve(fields, "alpha");
     if (fields.has("colors")) {
-        spec.colors.clear();
+        settings.colors.clear();
         for (const Fields& color : fields.list("colors")) {
             try {
-                spec.colors.push_back(Color::parse(color.asText()));
+                settings.colors.push_back(Color::parse(color.asText()));
             } catch (const DataError&) {
                 throw;
             } catch (const Error& error) {
                 color.fail(error.what());
             }
         }
-        if (spec.colors.empty()) fields.fail("\"colors\" needs at least one colour");
+        if (settings.colors.empty()) fields.fail("\"colors\" needs at least one colour");
     }
     const std::string blend = fields.text("blend", "normal");
     if (blend != "normal" && blend != "add") fields.fail("\"blend\" must be \"normal\" or \"add\"");
-    spec.blend = blend == "add" ? Blend::add : Blend::normal;
-    spec.align = fields.flag("align", false);
-    spec.trail = fields.flag("trail", false);
-    return spec;
+    settings.blend = blend == "add" ? Blend::add : Blend::normal;
+    settings.align = fields.flag("align", false);
+    settings.trail = fields.flag("trail", false);
+    return settings;
 }
 
 // A run.
@@ -154,36 +154,36 @@ void Emitter::clear(double now) {
 }
 
 double Emitter::birthTime(std::uint64_t index) const {
-    const auto burst = std::uint64_t(spec_.burst);
-    if (index < burst) return start_ + spec_.delay;
-    return start_ + spec_.delay + double(index - burst) / spec_.rate;
+    const auto burst = std::uint64_t(settings_.burst);
+    if (index < burst) return start_ + settings_.delay;
+    return start_ + settings_.delay + double(index - burst) / settings_.rate;
 }
 
 std::uint64_t Emitter::bornBy(double now) const {
     if (!started_) return 0;
-    const double age = std::min(now, stopped_) - start_ - spec_.delay;
+    const double age = std::min(now, stopped_) - start_ - settings_.delay;
     if (age + timeTolerance < 0) return 0;
-    std::uint64_t born = std::uint64_t(spec_.burst);
-    if (spec_.rate > 0) {
+    std::uint64_t born = std::uint64_t(settings_.burst);
+    if (settings_.rate > 0) {
         // Counted in doubles and bounded before the cast, as `now` may stand for the end of time.
-        double streamed = std::floor((age + timeTolerance) * spec_.rate) + 1;
-        if (spec_.duration) streamed = std::min(streamed, std::ceil(double(*spec_.duration) * spec_.rate - 1e-6));
+        double streamed = std::floor((age + timeTolerance) * settings_.rate) + 1;
+        if (settings_.duration) streamed = std::min(streamed, std::ceil(double(*settings_.duration) * settings_.rate - 1e-6));
         born += std::uint64_t(std::clamp(streamed, 0.0, 1e15));
     }
     return born;
 }
 
 std::uint64_t Emitter::firstAlive(double now) const {
-    const double longest = std::max(spec_.life.low, spec_.life.high);
-    const double oldest = now - longest - start_ - spec_.delay;  // born before this, every particle is gone
+    const double longest = std::max(settings_.life.low, settings_.life.high);
+    const double oldest = now - longest - start_ - settings_.delay;  // born before this, every particle is gone
     if (oldest < 0) return 0;
-    if (spec_.rate <= 0) return std::uint64_t(spec_.burst);
-    return std::uint64_t(spec_.burst) + std::uint64_t(std::floor(oldest * spec_.rate));
+    if (settings_.rate <= 0) return std::uint64_t(settings_.burst);
+    return std::uint64_t(settings_.burst) + std::uint64_t(std::floor(oldest * settings_.rate));
 }
 
 std::optional<std::uint64_t> Emitter::totalBirths() const {
     if (stopped_ != std::numeric_limits<double>::infinity()) return bornBy(stopped_);
-    if (spec_.rate > 0 && !spec_.duration) return std::nullopt;
+    if (settings_.rate > 0 && !settings_.duration) return std::nullopt;
     return bornBy(std::numeric_limits<double>::max());
 }
 
@@ -192,7 +192,7 @@ bool Emitter::alive(double now) const {
     const std::uint64_t born = bornBy(now);
     if (const auto total = totalBirths(); !total || born < *total) return true;
     for (std::uint64_t i = std::max(firstAlive(now), cleared_); i < born; ++i)
-        if (now - birthTime(i) + timeTolerance < spec_.life.at(draws(i).life)) return true;
+        if (now - birthTime(i) + timeTolerance < settings_.life.at(draws(i).life)) return true;
     return false;
 }
 
@@ -204,24 +204,24 @@ Emitter::Draws Emitter::draws(std::uint64_t index) const {
 std::optional<ParticleState> Emitter::state(std::uint64_t index, double now, const Affine& frame) const {
     const double lived = now - birthTime(index);
     const Draws d = draws(index);
-    const float life = spec_.life.at(d.life);
+    const float life = settings_.life.at(d.life);
     // Gone at the step its life is over, with the same tolerance as every wait.
     if (lived + timeTolerance >= life) return std::nullopt;
     const float age = float(std::max(lived, 0.0));
     const float stage = age / life;
 
-    const float angle = spec_.angle.at(d.angle) * degrees;
+    const float angle = settings_.angle.at(d.angle) * degrees;
     const Vec2 direction{std::cos(angle), std::sin(angle)};
-    const Vec2 area{spec_.area.x * (d.areaX - 0.5f), spec_.area.y * (d.areaY - 0.5f)};
-    const Vec2 born = apply(frame, spec_.offset + area + direction * spec_.radius.at(d.radius));
-    const Vec2 launch = applyVector(frame, direction * spec_.speed.at(d.speed));
-    const Vec2 gravity = spec_.gravity;
+    const Vec2 area{settings_.area.x * (d.areaX - 0.5f), settings_.area.y * (d.areaY - 0.5f)};
+    const Vec2 born = apply(frame, settings_.offset + area + direction * settings_.radius.at(d.radius));
+    const Vec2 launch = applyVector(frame, direction * settings_.speed.at(d.speed));
+    const Vec2 gravity = settings_.gravity;
 
     // Motion under gravity with drag proportional to speed, solved exactly: dv/dt = g - drag v.
     Vec2 position;
     Vec2 velocity;
-    if (spec_.drag > 0) {
-        const float k = spec_.drag;
+    if (settings_.drag > 0) {
+        const float k = settings_.drag;
         const float decay = std::exp(-k * age);
         const float travelled = (1 - decay) / k;
         position = born + launch * travelled + gravity / k * (age - travelled);
@@ -233,21 +233,21 @@ std::optional<ParticleState> Emitter::state(std::uint64_t index, double now, con
 
     ParticleState particle;
     particle.position = position;
-    const float turned = spec_.rotation.at(d.rotation);
+    const float turned = settings_.rotation.at(d.rotation);
     const bool moving = velocity.x != 0 || velocity.y != 0;
-    particle.rotation = spec_.align && moving ? std::atan2(velocity.y, velocity.x) / degrees + turned
-                                              : turned + spec_.spin.at(d.spin) * age;
-    particle.width = spec_.size.at(d.size) * spec_.scale.at(stage);
-    const std::size_t pick = std::min(std::size_t(d.color * float(spec_.colors.size())), spec_.colors.size() - 1);
-    particle.color = spec_.colors[pick];
-    particle.color.a *= spec_.alpha.at(stage);
+    particle.rotation = settings_.align && moving ? std::atan2(velocity.y, velocity.x) / degrees + turned
+                                              : turned + settings_.spin.at(d.spin) * age;
+    particle.width = settings_.size.at(d.size) * settings_.scale.at(stage);
+    const std::size_t pick = std::min(std::size_t(d.color * float(settings_.colors.size())), settings_.colors.size() - 1);
+    particle.color = settings_.colors[pick];
+    particle.color.a *= settings_.alpha.at(stage);
     return particle;
 }
 
 // Trails.
 
 void Emitter::recordBirths(double now, const Affine& previous, double previousTime, const Affine& current) {
-    if (!started_ || !spec_.trail) return;
+    if (!started_ || !settings_.trail) return;
     const std::uint64_t born = bornBy(now);
     const double span = now - previousTime;
     for (std::uint64_t i = std::max(framed_, cleared_); i < born; ++i) {
@@ -256,7 +256,7 @@ void Emitter::recordBirths(double now, const Affine& previous, double previousTi
         frames_.emplace_back(i, previous + (current - previous) * along);
     }
     framed_ = std::max(framed_, born);
-    const double longest = std::max(spec_.life.low, spec_.life.high);
+    const double longest = std::max(settings_.life.low, settings_.life.high);
     while (!frames_.empty() && birthTime(frames_.front().first) + longest < now) frames_.pop_front();
 }
 

@@ -35,7 +35,7 @@ struct LifeCurve {
     float at(float life) const;
 };
 
-struct EmitterSpec {
+struct EmitterSettings {
     std::string name;
     const Picture* picture = nullptr;  // none draws a plain square
     int burst = 0;
@@ -62,7 +62,7 @@ struct EmitterSpec {
 };
 
 /// Reads one emitter; a bad field fails naming the file, the object and the field.
-EmitterSpec readEmitter(const Fields& fields, const Resources& resources);
+EmitterSettings readEmitter(const Fields& fields, const Resources& resources);
 
 /// One particle as it is at a moment.
 struct ParticleState {
@@ -75,9 +75,9 @@ struct ParticleState {
 /// A run of an emitter: started at a game time with a seed, perhaps stopped, perhaps cleared.
 class Emitter {
 public:
-    explicit Emitter(EmitterSpec spec) : spec_(std::move(spec)) {}
+    explicit Emitter(EmitterSettings settings) : settings_(std::move(settings)) {}
 
-    const EmitterSpec& spec() const { return spec_; }
+    const EmitterSettings& settings() const { return settings_; }
 
     /// Starts again from nothing at game time `now`.
     void play(double now, std::uint64_t seed);
@@ -115,7 +115,7 @@ private:
     /// The first index that may still be alive at `now`.
     std::uint64_t firstAlive(double now) const;
 
-    EmitterSpec spec_;
+    EmitterSettings settings_;
     bool started_ = false;
     double start_ = 0;
     double stopped_ = std::numeric_limits<double>::infinity();
@@ -131,7 +131,7 @@ void Emitter::forEachAlive(double now, const Affine& fallback, Visit&& visit) co
     static const Affine identity(1);
     const std::uint64_t end = bornBy(now);
     for (std::uint64_t i = std::max(firstAlive(now), cleared_); i < end; ++i)
-        if (const auto particle = state(i, now, spec_.trail ? birthFrame(i, fallback) : identity)) visit(*particle);
+        if (const auto particle = state(i, now, settings_.trail ? birthFrame(i, fallback) : identity)) visit(*particle);
 }
 
 }  // namespace engine

@@ -31,8 +31,8 @@ void Particles::configure(const Fields& fields) {
     for (const Fields& emitter : fields.list("emitters")) addEmitter(readEmitter(emitter, world().resources()));
 }
 
-void Particles::addEmitter(EmitterSpec spec) {
-    emitters_.emplace_back(std::move(spec));
+void Particles::addEmitter(EmitterSettings settings) {
+    emitters_.emplace_back(std::move(settings));
     joinIfTrailing();
 }
 
@@ -43,7 +43,7 @@ void Particles::awake() {
 
 void Particles::joinIfTrailing() {
     const bool trailing =
-        std::any_of(emitters_.begin(), emitters_.end(), [](const Emitter& e) { return e.spec().trail; });
+        std::any_of(emitters_.begin(), emitters_.end(), [](const Emitter& e) { return e.settings().trail; });
     if (!awake_ || joined_ || !trailing) return;
     joined_ = true;
     particleSystem(world()).add(*this);
@@ -89,17 +89,17 @@ void Particles::draw(DrawList& list) const {
     const Affine rootToScreen = node().underCanvas() ? Affine(1) : world().cameraMatrix();
     const Color shade = node().worldColor();
     for (const Emitter& emitter : emitters_) {
-        const EmitterSpec& spec = emitter.spec();
-        const Affine& space = spec.trail ? rootToScreen : local;
-        const float aspect = spec.picture ? spec.picture->size.y / spec.picture->size.x : 1;
+        const EmitterSettings& settings = emitter.settings();
+        const Affine& space = settings.trail ? rootToScreen : local;
+        const float aspect = settings.picture ? settings.picture->size.y / settings.picture->size.x : 1;
         emitter.forEachAlive(time, rootFrame, [&](const ParticleState& particle) {
             const Affine placed = space * translation(particle.position) * rotation(particle.rotation);
             const Rect rect = Rect::around({0, 0}, {particle.width, particle.width * aspect});
             const Color color = shade * particle.color;
-            if (spec.picture) {
-                list.picture(*spec.picture, placed, rect, color, spec.blend);
+            if (settings.picture) {
+                list.picture(*settings.picture, placed, rect, color, settings.blend);
             } else {
-                list.rectangle(placed, rect, color, spec.blend);
+                list.rectangle(placed, rect, color, settings.blend);
             }
         });
     }

@@ -34,7 +34,7 @@ public:
     /// Whether a particle is alive or still to be born.
     bool alive() const;
 
-    void addEmitter(EmitterSpec spec);
+    void addEmitter(EmitterSettings settings);
     const std::vector<Emitter>& emitters() const { return emitters_; }
 
     /// For the particle system, each step: notes where the trails' new particles were born.

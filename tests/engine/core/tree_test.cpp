@@ -144,3 +144,30 @@ TEST_F(TreeTest, CameraMapsWorldUnitsToTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TreeTest, AsynchronousLoadWaitsAtNinetyPercentUntilLetIn) {
+    world.loadSceneNow("CoreOrder");
+    engine::Node& kept = world.createRoot("Kept");
+    kept.keepAcrossLoads();
+    auto load = world.loadSceneAsync("CoreOther");
+    load->allowActivation(false);
+    float last = 0;
+    for (int i = 0; i < 10; ++i) {
+        world.step();
+        EXPECT_GE(load->progress(), last);  // it never goes down
+        last = load->progress();
+    }
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_EQ(world.sceneName(), "CoreOrder");
+    load->allowActivation();
+    world.step();
+    EXPECT_TRUE(load->done());
+    EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+    EXPECT_EQ(world.sceneName(), "CoreOther");
+    EXPECT_NE(world.find("Kept"), nullptr);
+    EXPECT_EQ(world.find("First"), nullptr);
+}
+
+}  // namespace
