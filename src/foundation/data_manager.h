@@ -91,6 +91,17 @@ public:
     static constexpr bool b_isGoolge = true;     // the store edition of this build
     static constexpr bool b_isIOS = false;
     bool b_openGoolgeVideo = true;
+    // Windows: one is open (the others wait); the gold or lives shop was opened from the map's counters; the map is
+    // moving to a level; and what the end of a window's exit opens next.
+    bool bGameingOpenUI = false;
+    bool OpenUILive_Money = false;
+    bool bLevelMoveing = false;
+    bool bBuyLivesUI = false;
+    bool bOpenShopUI = false;
+    bool bOpenSign = false;
+    bool bOpenExitUI = false;
+    bool bFreeDrops = false;
+    bool OpenVipTemp = false;
     int iLoveMaxAll = 30;  // most lives that refill; set at start
     EnumSceneType ChangeSceneType = EnumSceneType::None;
     static inline int iSelectNowLv = 1;
@@ -101,8 +112,11 @@ public:
     bool bplayGameSkill = false;           // level-start placements run
     bool MusicSwitch = true;
     bool SoundSwitch = true;
-    static inline std::string Language;  // the UI language: a column of the Language table
+    bool bChange_BG_Music = false;          // a level's music was replaced by the win, boss or lose track or stopped
+    static inline bool isrNetData = false;  // developer switch: the effect player finds every clip when it is made
+    static inline std::string Language = "English";  // the UI language: a column of the Language table
     static inline LanguageType LanguageTp = LanguageType::English;
+    static inline std::string MyTMP_FontAsset;  // the fonts that start-up chose; the texts follow `Language`
     static inline bool rate = false;
     static constexpr int iLevelMax = 800;
     static constexpr int iMapSize = 81;
@@ -110,6 +124,7 @@ public:
     static constexpr int mapLoopCount = 40;
     static constexpr float CandySzie = 0.76f;  // edge of a board cell in world units
     static inline int LoadingSceneImageIndex = 0;
+    bool IsSignTan = false;  // the sign-in panel may open on the map
     static inline bool WininrowPanelOpenReward = false;
     static inline int WininrowCount = 0;
     int iPowerTime = 0;
