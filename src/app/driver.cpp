@@ -182,6 +182,8 @@ std::string Driver::run(std::string_view line) {
         } else {
             throw Refused("unknown command " + verb);
         }
+    } catch (const StartError&) {
+        throw;  // the game could not start: the tool stops with it
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};
     }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/world.h"
+#include "foundation/data_manager.h"
 #include "platform/app_services.h"
 #include "platform/host_config.h"
 #include "platform/preferences.h"
@@ -50,10 +51,12 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     }
     openSave();
     makeWorld();
+    foundation::DataManager::Instance().attach(*resources_, *preferences_, *clock_, host_->platform);
 }
 
 GameApp::~GameApp() {
     world_.reset();
+    foundation::DataManager::Instance().detach();
     if (preferences_ && preferences_->dirty()) preferences_->commit();
 }
 
@@ -81,6 +84,12 @@ void GameApp::makeWorld() {
 }
 
 void GameApp::start() {
+    // The tables are read before anything can write the save: a bad one stops the game with the save untouched.
+    try {
+        foundation::DataManager::Instance().LocalStaticLoadData();
+    } catch (const std::exception& error) {
+        throw StartError(error.what());
+    }
     installAudio(*world_, mode_ == Mode::tool);
     const std::string scene = options_.scene.empty() ? startScene : options_.scene;
     try {

@@ -10,6 +10,9 @@
 #include "engine/ui/components.h"
 #include "engine/ui/event_system.h"
 #include "engine/world.h"
+#include "foundation/components.h"
+#include "ui/sound_controller.h"
+#include "ui/ui_components.h"
 
 namespace app {
 
@@ -19,6 +22,9 @@ void registerComponents() {
         engine::registerTextComponents();
         engine::registerClipComponents();
         engine::registerParticleComponents();
+        foundation::registerFoundationComponents();
+        ui::registerSoundComponents();
+        ui::registerPanelComponents();
         return true;
     }();
     (void)registered;

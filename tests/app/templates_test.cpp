@@ -6,6 +6,7 @@
 #include "engine/scene/loader.h"
 #include "engine/scene/node.h"
 #include "engine/world.h"
+#include "foundation/data_manager.h"
 
 #include <gmock/gmock.h>
 
@@ -36,7 +37,10 @@ TEST(Shipped, EveryTemplateBuilds) {
 
 TEST(Shipped, EveryScene) {
     app::GameApp game(quiet(), app::GameApp::Mode::tool);
+    game.start();  // the start-up registers the scenes that the loading scene goes on to
+    for (int i = 0; i < 10; ++i) game.step();
     for (auto name : game.resources().list("Scenes", ".json")) {
+        foundation::DataManager::Instance().ChangeSceneType = foundation::EnumSceneType::LevelScene;
         name = name.substr(std::string("Scenes/").size());
         name.resize(name.size() - std::string(".json").size());
         SCOPED_TRACE(name);

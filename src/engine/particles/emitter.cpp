@@ -167,7 +167,8 @@ std::uint64_t Emitter::bornBy(double now) const {
     if (settings_.rate > 0) {
         // Counted in doubles and bounded before the cast, as `now` may stand for the end of time.
         double streamed = std::floor((age + timeTolerance) * settings_.rate) + 1;
-        if (settings_.duration) streamed = std::min(streamed, std::ceil(double(*settings_.duration) * settings_.rate - 1e-6));
+        if (settings_.duration)
+            streamed = std::min(streamed, std::ceil(double(*settings_.duration) * settings_.rate - 1e-6));
         born += std::uint64_t(std::clamp(streamed, 0.0, 1e15));
     }
     return born;
@@ -236,9 +237,10 @@ std::optional<ParticleState> Emitter::state(std::uint64_t index, double now, con
     const float turned = settings_.rotation.at(d.rotation);
     const bool moving = velocity.x != 0 || velocity.y != 0;
     particle.rotation = settings_.align && moving ? std::atan2(velocity.y, velocity.x) / degrees + turned
-                                              : turned + settings_.spin.at(d.spin) * age;
+                                                  : turned + settings_.spin.at(d.spin) * age;
     particle.width = settings_.size.at(d.size) * settings_.scale.at(stage);
-    const std::size_t pick = std::min(std::size_t(d.color * float(settings_.colors.size())), settings_.colors.size() - 1);
+    const std::size_t pick =
+        std::min(std::size_t(d.color * float(settings_.colors.size())), settings_.colors.size() - 1);
     particle.color = settings_.colors[pick];
     particle.color.a *= settings_.alpha.at(stage);
     return particle;

@@ -1,0 +1,89 @@
+#include "foundation/init_game.h"
+
+#include "engine/core/random.h"
+#include "foundation/data_manager.h"
+#include "foundation/persistence.h"
+#include "foundation/saved_keys.h"
+#include "foundation/user_manager.h"
+#include "foundation/util.h"
+#include "platform/wall_clock.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace foundation {
+namespace {
+
+constexpr int livesAtMost = 5;
+constexpr int lifeSeconds = 1800;
+constexpr int challengeSlots = 3;
+constexpr int firstChallenge = 1;
+constexpr int challengeLow = 2, challengeHigh = 20;
+
+}  // namespace
+
+void InitGame::awake() {
+    if (!keepFirstInstance(*this, Action)) return;
+    sTime = DataManager::Instance().clock().day();
+}
+
+void InitGame::onApplicationPause(bool) {
+    DataManager::Instance().SaveDBKey(keys::lastSessionDay, sTime);
+}
+
+void InitGame::Init() {
+    DataManager& data = DataManager::Instance();
+    UserManager& user = UserManager::Instance();
+    data.iLoveMaxAll = livesAtMost;
+    UserManager::ResTime = lifeSeconds;
+    data.SaveDBKey(keys::level10Type, 2);
+    data.SaveDBKey(keys::levelType, 2);
+    data.SaveDBKey(keys::levelTypeLabel, "normal");
+    const std::int64_t now = data.clock().now();
+    if (data.GetDBKey(keys::firstLoginSecond, std::int64_t(0)) == 0) data.SaveDBKey(keys::firstLoginSecond, now);
+
+    // The first-start gifts, and the second wave that players from before the pre-level boosters get once; the
+    // flag remembers whether this start is the first, which decides where the first load goes.
+    iDB_FirstLogin = data.GetDBKey(keys::firstLogin, 0);
+    user.giveFirstStartGifts();
+    user.bFirstDay = data.GetDBKey(keys::firstLoginDay, std::string_view()) == sTime;
+    iDB_FirstLogin = data.GetDBKey(keys::firstLoginSecondWave, 0);
+    user.givePreLevelGifts();
+    data.SaveDBKey(keys::mapOpenSale, 0);
+    data.IsSignTan = true;
+    user.initOpenSkill();
+    // Outside the store edition a daily update check would run here; this build is the store edition.
+    lastLoginTime = Util::DaysBetween(data.GetDBKey(keys::lastSessionDay, std::string_view(sTime)), sTime);
+    if (const auto giftKey = keys::composed(keys::giftPackStart, sTime); data.GetDBKey(giftKey, std::int64_t(0)) == 0)
+        data.SaveDBKey(giftKey, now);
+    CheckChallengeOpen();
+}
+
+void InitGame::CheckChallengeOpen() {
+    DataManager& data = DataManager::Instance();
+    const int open = data.GetDBKey(keys::challengeOpen, 0);
+    if (open != 0 && open != 1) return;
+    const bool firstPick = open == 0;
+    if (firstPick) data.SaveDBKey(keys::challengeOpen, 1);
+    const std::string today = data.clock().day();
+    const auto pickedToday = keys::composed(keys::challengePicked, today);
+    if (data.GetDBKey(pickedToday, 0) != 0) return;
+
+    std::array<int, challengeSlots> slots{};
+    for (int slot = 0; slot < challengeSlots; ++slot)
+        slots[std::size_t(slot)] = data.GetDBKey(keys::composed(keys::challengeSlot, slot + 1), 0);
+    int pick = firstChallenge;
+    if (!firstPick) {
+        // Redraw while the number stands in a slot already; 2 to 20 has more numbers than there are slots.
+        auto taken = [&slots](int number) { return std::find(slots.begin(), slots.end(), number) != slots.end(); };
+        do pick = engine::random().range(challengeLow, challengeHigh + 1);
+        while (taken(pick));
+    }
+    const auto empty = std::find(slots.begin(), slots.end(), 0);
+    if (empty == slots.end()) return;
+    data.SaveDBKey(keys::composed(keys::challengeSlot, int(empty - slots.begin()) + 1), pick);
+    data.SaveDBKey(pickedToday, 1);
+}
+
+}  // namespace foundation

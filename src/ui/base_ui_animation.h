@@ -1,0 +1,98 @@
+#pragma once
+/// The shared animations of the interface, on one persistent component that other code reaches through `action`:
+/// the press feedback and idle pulse of buttons with the global click guard, the entrances and exits of the
+/// full-screen windows and the end step that decides what opens after a window closes, the reward display, the box
+/// effects and the booster overlays.
+///
+/// The click guard is `DataManager::bClick`: a guarded press clears it and sets it again 0.5 s later, and guarded
+/// buttons do nothing while it is clear.
+///
+/// The first instance woken publishes itself and keeps its root across scene loads, so it sits on a root of its own;
+/// a later copy (the same scene loaded again) destroys its node.
+/// Its fields name the templates of the reward display: `Bgmask` (the dark backing), `lightObj_` (the light behind an
+/// icon), `AwardImgObj` (one reward icon, with a count text "num") and `BoxRewardObj`.
+#include "engine/core/geometry.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "ui/enum_ui_type.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class BaseUIAnimation final : public engine::Component {
+public:
+    /// The live instance; null before one wakes.
+    static inline engine::Ref<BaseUIAnimation> action;
+    /// The live instance, made on the persistent host (with the shipped reward templates) when none was placed.
+    static BaseUIAnimation& instance();
+    /// Set to 1 when a centre board comes in.
+    static inline int iparUI_winStar = 0;
+
+    static constexpr float clickGuardTime = 0.5f;
+    static constexpr float windowBlur = 0.5f;
+    /// The picture of reward item N is this and N ("rewards/items/item3").
+    static constexpr const char* awardPicturePrefix = "rewards/items/item";
+
+    void configure(const engine::Fields& fields) override;
+    void awake() override;
+
+    // Buttons.
+    /// Pops `obj` from nothing to its scale in 0.5 s (out-back); with `bloop` the idle pulse follows.
+    void CreateButton(engine::Node* obj, bool bloop);
+    /// The idle pulse without end: to (1.04, 0.95) in 1 s and, from 1 s later, to (0.95, 1.04) in 1.2 s.
+    void ButtonPingpong(engine::Node& obj);
+    /// The guarded press: clears the guard, plays "button", squashes and bounces back, and sets the guard 0.5 s on.
+    void ClickButton(engine::Node& obj);
+    engine::Routine SetClickState();
+    /// One cycle of the idle pulse (2.2 s), for the callers that restart it themselves.
+    static engine::Tween pulse(engine::Node& obj);
+    /// The squash of a press: five scale tweens started together, the last started winning while it runs.
+    static engine::Tween squash(engine::Node& obj);
+
+    // Windows: their child "Panel" slides; the centre boards also fade their child "mask".
+    void StartAnimation(engine::Node& obj);
+    void ReleaseAnimation(engine::Node& obj, EnumUIType type);
+    void StartAnimation_PLAY(engine::Node& obj);
+    void StartAnimation_CenterUI(engine::Node& obj, bool bpandaImg);
+    void ReleaseWinEndPanel(engine::Node& obj, EnumUIType type);
+    void ReadWinStart() { iparUI_winStar = 1; }
+    /// After a window's exit: the manager releases it, then the first rule that applies may open the next window.
+    void End(EnumUIType type);
+
+    // Rewards.
+    /// Up to six rewards (item numbers and counts, index by index) as icons that pop in one after another over
+    /// `obj`, or over the scene's "Canvas" without one; lists of another length, or of two lengths, show nothing.
+    void ShowProp(const std::vector<int>& Ltype, const std::vector<int>& Lnum, engine::Node* obj = nullptr);
+    engine::Routine IECreatAward(engine::Ref<engine::Node> obj, int type, int num, engine::Vec2 pos, float fTime,
+                                 bool bAddMask);
+
+    // Boxes.
+    /// The box's particles are drawn in front (order 6); the box goes 2 s later.
+    void effectsBox(engine::Node& SpriteTmpBox);
+    /// Shows `obj` growing from a tenth to 1.3 in 0.2 s and back to 1 in the next 0.2 s.
+    void BoxCreateAnimation(engine::Node& obj);
+
+    // Booster overlays: each plays "item_use" and brings its parts in.
+    void OpenSkillblackBackgroundTop(engine::Node* bgTop) { MergeOpenSkillAnmation(nullptr, nullptr, bgTop); }
+    void OpenSkillblackBackgroundCenter(engine::Node* bgCenter) { MergeOpenSkillAnmation(nullptr, nullptr, bgCenter); }
+    void OpenSkillblackBackgroundDown(engine::Node* bgDown1) { MergeOpenSkillAnmation(nullptr, nullptr, bgDown1); }
+    void OpenSkillIcon(engine::Node* SkillObj, engine::Node* btn) { MergeOpenSkillAnmation(SkillObj, btn, nullptr); }
+    /// The booster grows from small in 0.7 s (out-bounce); the button, from 0.4 s on, in 0.5 s (out-back); the
+    /// background fades in from nothing in 0.5 s.
+    void MergeOpenSkillAnmation(engine::Node* skillObj, engine::Node* btn, engine::Node* bg);
+
+    std::string Bgmask = "Panels/Award/Mask";
+    std::string AwardImgObj = "Panels/Award/Icon";
+    std::string lightObj_ = "Panels/Award/Light";
+    std::string BoxRewardObj;
+    int flyCount = 0;
+
+private:
+    engine::Routine windowEntrance(engine::Ref<engine::Node> panel);
+};
+
+}  // namespace ui
