@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/world.h"
+#include "foundation/begin_load.h"
 #include "foundation/data_manager.h"
 #include "platform/app_services.h"
 #include "platform/host_config.h"
@@ -91,9 +92,10 @@ void GameApp::start() {
         throw StartError(error.what());
     }
     installAudio(*world_, mode_ == Mode::tool);
-    const std::string scene = options_.scene.empty() ? startScene : options_.scene;
+    // A scene asked for on the command line opens after the start-up, in place of the usual first one.
+    foundation::BeginLoad::firstSceneInstead = options_.scene;
     try {
-        world_->loadSceneNow(scene);
+        world_->loadSceneNow(startScene);
     } catch (const std::exception& error) {
         throw StartError(error.what());
     }

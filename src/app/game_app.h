@@ -39,7 +39,8 @@ public:
     ~GameApp();
     GameApp(const GameApp&) = delete;
 
-    /// Starts the sound and opens the first scene: the one named by --scene, else the start scene.
+    /// Reads the tables, starts the sound and opens the start scene, which goes on to the scene named by --scene,
+    /// else to the usual first one.
     void start();
     /// One step of 1/60 s; `draw`, when given, draws the frame in the step's drawing phase.
     void step(const std::function<void()>& draw = {});

@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/raycast.h"
 #include "engine/world.h"
+#include "foundation/scene_manager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -70,7 +71,11 @@ const engine::Text* firstText(const engine::Node& node) {
 }  // namespace
 
 bool settled(engine::World& world) {
-    return !world.sceneChangePending();
+    // The start and loading scenes only ever lead on to another.
+    const std::string& scene = world.sceneName();
+    const bool passingThrough =
+        scene == foundation::SceneManager::startScene || scene == foundation::SceneManager::loadingScene;
+    return !passingThrough && !world.sceneChangePending();
 }
 
 engine::Vec2 tapTarget(engine::World& world, std::string_view name) {

@@ -59,7 +59,8 @@ engine::Routine BeginLoad::loadFirstScene() {
         GameController::launchType = 2;
     }
     data.ChangeSceneType = target;
-    const auto name = SceneManager::Instance().GetSceneName(target);
+    auto name = SceneManager::Instance().GetSceneName(target);
+    if (!firstSceneInstead.empty()) name = firstSceneInstead;
     if (!name) co_return;
     operation = engine::world().loadSceneAsync(*name);
     operation->allowActivation(false);

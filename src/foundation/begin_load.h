@@ -17,6 +17,9 @@ namespace foundation {
 
 class BeginLoad final : public engine::Component {
 public:
+    /// A scene that the first load opens instead of the usual one (the `--scene` option); empty for the usual.
+    static inline std::string firstSceneInstead;
+
     void configure(const engine::Fields& fields) override;
     void awake() override;
     void start() override;

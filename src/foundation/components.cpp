@@ -7,6 +7,7 @@
 #include "foundation/init_game.h"
 #include "foundation/loading_scene.h"
 #include "foundation/loading_scene_ui.h"
+#include "foundation/main_scene.h"
 #include "foundation/persistence.h"
 #include "foundation/resolution.h"
 
@@ -20,6 +21,7 @@ void registerFoundationComponents() {
     registerComponent<BeginLoad>("BeginLoad");
     registerComponent<LoadingScene>("LoadingScene");
     registerComponent<LoadingSceneUI>("LoadingSceneUI");
+    registerComponent<MainScene>("MainScene");
     registerComponent<DontDestroyOnload>("DontDestroyOnload");
     registerComponent<DeadTime>("DeadTime");
     registerComponent<Resolution>("Resolution");

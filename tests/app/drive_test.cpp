@@ -41,13 +41,14 @@ TEST(Drive, AFailedCommandAnswersWhyAndFailsTheRun) {
 }
 
 TEST(Drive, TapsOnlyWhatAPlayerCouldTouch) {
-    const auto run = test::drive({"tap Play", "tap Panel/Close", "tap Pause", "tap Later"},
+    const auto run = test::drive({"settle", "tap Play", "tap Panel/Close", "tap Pause", "tap Later"},
                                  "--seed 1 --data " SOURCE_DIR "/tests/app/data --scene KitShowcase");
-    ASSERT_EQ(run.answers.size(), 4u) << run.errors;
+    ASSERT_EQ(run.answers.size(), 5u) << run.errors;
     EXPECT_TRUE(run.answers[0]["ok"]) << run.answers[0];
     EXPECT_TRUE(run.answers[1]["ok"]) << run.answers[1];
-    EXPECT_THAT(run.answers[2]["error"].get<std::string>(), HasSubstr("Pause is covered by Canvas/Panel/Cover"));
-    EXPECT_THAT(run.answers[3]["error"].get<std::string>(), HasSubstr("no visible widget Later"));
+    EXPECT_TRUE(run.answers[2]["ok"]) << run.answers[2];
+    EXPECT_THAT(run.answers[3]["error"].get<std::string>(), HasSubstr("Pause is covered by Canvas/Panel/Cover"));
+    EXPECT_THAT(run.answers[4]["error"].get<std::string>(), HasSubstr("no visible widget Later"));
 }
 
 TEST(Drive, SavedKeysOutliveTheProcess) {

@@ -19,6 +19,7 @@ TEST(Kit, EightLanguagesDrawWithEveryGlyph) {
     options.scene = "KitShowcase";
     app::GameApp game(options, app::GameApp::Mode::tool);
     game.start();
+    for (int step = 0; step < 600 && game.world().sceneName() != "KitShowcase"; ++step) game.step();
     game.step();
     const auto shot = std::filesystem::current_path() / "kit-languages.png";
     app::shoot(game.world(), shot);
