@@ -174,6 +174,11 @@ std::string Driver::run(std::string_view line) {
             ensureStarted();
             app_->world().setApplicationPaused(verb == "background");
             step();
+        } else if (verb == "open") {
+            expectWords(args, 1, "open TYPE");
+            ensureStarted();
+            openByType(args[1]);
+            step();
         } else if (verb == "shot") {
             expectWords(args, 1, "shot FILE.png");
             ensureStarted();

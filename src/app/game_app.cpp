@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "foundation/begin_load.h"
 #include "foundation/data_manager.h"
+#include "foundation/game_quit_panel.h"
 #include "platform/app_services.h"
 #include "platform/host_config.h"
 #include "platform/preferences.h"
@@ -53,6 +54,7 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     openSave();
     makeWorld();
     foundation::DataManager::Instance().attach(*resources_, *preferences_, *clock_, host_->platform);
+    foundation::GameQuitPanel::quitGame = [this] { services_->requestQuit(); };
 }
 
 GameApp::~GameApp() {

@@ -12,6 +12,10 @@
 #include "engine/ui/raycast.h"
 #include "engine/world.h"
 #include "foundation/scene_manager.h"
+#include "ui/enum_ui_type.h"
+#include "ui/ui.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_panel_type.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,6 +106,8 @@ std::string describeState(engine::World& world) {
     Json state;
     state["scene"] = world.sceneName();
     state["panels"] = Json::array();
+    for (const ui::UIPanelType type : ui::UI::Instance().openTypes())
+        state["panels"].push_back(ui::panelTypeName(type));
     state["errors"] = engine::log::errors();
     return state.dump();
 }
@@ -117,6 +123,16 @@ std::string describeWidgets(engine::World& world) {
             {{"path", node.path()}, {"text", shown ? shown->text() : ""}, {"rect", pixelRect(world, node)}});
     });
     return widgets.dump();
+}
+
+void openByType(std::string_view type) {
+    if (const auto panel = ui::parsePanelType(type)) {
+        ui::UI::Instance().OpenPanel(*panel);
+    } else if (const auto window = ui::parseWindowType(type)) {
+        ui::UIManager::Instance().OpenUI(*window);
+    } else {
+        throw engine::Error("no panel or window type " + std::string(type));
+    }
 }
 
 void shoot(engine::World& world, const std::filesystem::path& file) {

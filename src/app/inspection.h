@@ -22,6 +22,8 @@ engine::Vec2 tapTarget(engine::World& world, std::string_view name);
 std::string describeState(engine::World& world);
 /// The visible buttons and texts, each `{"path", "text", "rect": [x, y, width, height]}` in game-screen pixels.
 std::string describeWidgets(engine::World& world);
+/// Opens a panel or a window by its type's name ("GameQuit", "LoadFail"); throws for a name that is neither.
+void openByType(std::string_view type);
 /// Draws the current frame into a PNG file.
 void shoot(engine::World& world, const std::filesystem::path& file);
 

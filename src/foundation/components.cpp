@@ -4,7 +4,9 @@
 #include "foundation/begin_load.h"
 #include "foundation/game_controller.h"
 #include "foundation/game_controller_start.h"
+#include "foundation/game_quit_panel.h"
 #include "foundation/init_game.h"
+#include "foundation/load_fail.h"
 #include "foundation/loading_scene.h"
 #include "foundation/loading_scene_ui.h"
 #include "foundation/main_scene.h"
@@ -22,6 +24,8 @@ void registerFoundationComponents() {
     registerComponent<LoadingScene>("LoadingScene");
     registerComponent<LoadingSceneUI>("LoadingSceneUI");
     registerComponent<MainScene>("MainScene");
+    registerComponent<GameQuitPanel>("GameQuitPanel");
+    registerComponent<LoadFail>("LoadFail");
     registerComponent<DontDestroyOnload>("DontDestroyOnload");
     registerComponent<DeadTime>("DeadTime");
     registerComponent<Resolution>("Resolution");

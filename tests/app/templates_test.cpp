@@ -20,6 +20,8 @@ app::Options quiet() {
 
 TEST(Shipped, EveryTemplateBuilds) {
     app::GameApp game(quiet(), app::GameApp::Mode::tool);
+    game.start();  // the tables, which the texts of the templates come from
+    for (int i = 0; i < 10; ++i) game.step();
     const auto names = game.world().loader().templateNames();
     ASSERT_FALSE(names.empty());
     for (const auto& name : names) {

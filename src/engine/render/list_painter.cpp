@@ -7,6 +7,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -89,7 +91,10 @@ void ListPainter::prepareVertices(const DrawList& list, const DesignMapping& map
     colors.resize(list.vertices().size());
     for (std::size_t i = 0; i < list.vertices().size(); ++i) {
         const Vertex& vertex = list.vertices()[i];
-        const Vec2 at = mapping.toTarget(vertex.position);
+        Vec2 at = mapping.toTarget(vertex.position);
+        // SDL's software renderer blits rectangles with their edges cut to whole pixels, which leaves a seam between
+        // the patches of a sliced picture that meet between two pixels; on whole pixels they meet exactly.
+        if (software_) at = glm::round(at);
         positions[2 * i] = at.x;
         positions[2 * i + 1] = at.y;
         colors[i] = {channel(vertex.color.r), channel(vertex.color.g), channel(vertex.color.b),
