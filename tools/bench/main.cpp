@@ -114,6 +114,27 @@ int runBare(int frames, Clock::time_point launched) {
     return 0;
 }
 
+/// The child: starts the real game and prints the time from its launch to its first picture.
+int runGameStart(Clock::time_point launched) {
+    app::Options options;
+    options.seeded = true;
+    app::GameApp game(options, app::GameApp::Mode::tool);
+    auto opened = engine::Host::open(game.world(), {.vsync = false, .launched = launched});
+    if (!opened.host) {
+        std::fprintf(stderr, "vantrope-bench: %s\n", opened.error.c_str());
+        return 1;
+    }
+    game.start();
+    engine::Host& host = *opened.host;
+    while (host.framesShown() == 0 && !host.quitRequested()) {
+        host.pumpEvents();
+        game.step([&host] { host.drawFrame(); });
+        host.present();
+    }
+    std::cout << Json{{"first_frame", host.firstFrameSeconds() * 1000}}.dump() << std::endl;
+    return 0;
+}
+
 /// Runs a child of this program and reads the JSON line it prints.
 Json runChild(const std::string& self, const std::string& arguments) {
     const bool display = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
@@ -139,19 +160,24 @@ struct Row {
 int main(int argc, char** argv) {
     const auto launched = Clock::now();
     CLI::App cli("Measures Vantrope's figures beside the bare program's.", "vantrope-bench");
-    bool json = false, bare = false;
+    bool json = false, bare = false, gameStart = false;
     int frames = 600;
     cli.add_flag("--json", json, "print one object from row name to figure");
     cli.add_option("--frames", frames, "frames to measure in each run")->check(CLI::Range(20, 100000));
     cli.add_flag("--bare", bare, "run the bare program and print its figures (used by the bench itself)");
+    cli.add_flag("--game-start", gameStart, "start the game and print its first frame's time (used by the bench)");
     CLI11_PARSE(cli, argc, argv);
     if (bare) return runBare(frames, launched);
+    if (gameStart) return runGameStart(launched);
 
     try {
         const std::string self = argv[0];
         const Json baseline = runChild(self, "--bare --frames " + std::to_string(frames));
-        // The game's own rows come with the scenes they measure; until then the bare program is the whole story.
+        const Json start = runChild(self, "--game-start");
+        // The game's other rows come with the scenes they measure.
         std::vector<Row> rows = {
+            {"first_frame", "ms, the game's launch to its first picture (budget 1.15 x the bare program)",
+             start["first_frame"], baseline["first_frame"]},
             {"bare_frame_median", "ms, a drawn frame of the bare program", baseline["frame_median"],
              baseline["frame_median"]},
             {"bare_frame_p99", "ms, its 99th percentile", baseline["frame_p99"], baseline["frame_p99"]},
