@@ -85,19 +85,6 @@ bool putWords(engine::Text* text, std::string_view key) {
 }
 
 /// The outline's colour, or none for a width of 0. Asked before anything changes, so a bad index changes nothing.
-std::optional<engine::Color> outlineColourFor(float width, int colour) {
-    if (width <= 0) return std::nullopt;
-    return languageColor(colour);
-}
-
-/// An outline reaching `width` times the text's size.
-void putOutline(engine::Text& text, std::optional<engine::Color> colour, float width) {
-    if (colour) {
-        text.setOutline(*colour, width * text.size());
-    } else {
-        text.clearOutline();
-    }
-}
 
 }  // namespace
 
@@ -158,25 +145,16 @@ std::optional<std::string> localizedText(std::string_view key) {
     return unescaped(*cell);
 }
 
-void SetLanguageFont(engine::Ref<engine::Text> text, int faceColour, int outlineColour, float outlineWidth,
+void SetLanguageFont(engine::Ref<engine::Text> text, int faceColour, int outlineColour, float /*outlineWidth*/,
                      std::string_view key) {
-    const engine::Color face = languageColor(faceColour);
-    const auto outline = outlineColourFor(outlineWidth, outlineColour);
-    engine::Text* shown = text.get();
-    if (!putWords(shown, key)) return;
-    shown->setColor(face);
-    putOutline(*shown, outline, outlineWidth);
+    // The colours and the width are taken and checked, but the text keeps the look that its scene gave it.
+    languageColor(faceColour);
+    languageColor(outlineColour);
+    putWords(text.get(), key);
 }
 
 void SetLanguageText(engine::Node& node, std::string_view key) {
     putWords(node.get<engine::Text>(), key);
-}
-
-void SetLanguageText(engine::Node& node, std::string_view key, float outlineWidth, int outlineColour) {
-    const auto outline = outlineColourFor(outlineWidth, outlineColour);
-    engine::Text* shown = node.get<engine::Text>();
-    if (!putWords(shown, key)) return;
-    putOutline(*shown, outline, outlineWidth);
 }
 
 }  // namespace foundation

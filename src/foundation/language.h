@@ -3,8 +3,8 @@
 /// each is drawn in, the shared list of text colours, and the one way to put a text of table Language on a `Text`.
 ///
 ///     LoadLanguage(fontAssetFor(DataManager::LanguageTp));  // at start: the saved choice, else the system's
-///     SetLanguageFont(title, 0, 7, 0.16f, "GameQuit_title"); // words, face colour 0, outline colour 7
-///     SetLanguageText(node, "LOADINGTEXT");                  // the words alone; the look stays the scene's
+///     SetLanguageFont(title, 0, 7, 0.16f, "GameQuit_title"); // the words; the colours are taken, not applied
+///     SetLanguageText(node, "LOADINGTEXT");                  // the words on a node's text
 ///
 /// A cell of the table writes "<BR>" for a line break and "|" for a comma, since a comma ends the cell. A key that
 /// the table lacks leaves the widget's text as it is, and a language that the row lacks blanks it; each is logged
@@ -85,14 +85,12 @@ void LoadLanguage(std::string_view fontAsset);
 /// A row without the language's column gives an empty text. Logs what is missing, once.
 std::optional<std::string> localizedText(std::string_view key);
 
-/// Sets the text to the key's words (`localizedText`), its face to colour `faceColour` of `LanguageColor`, and its
-/// outline to colour `outlineColour`, reaching `outlineWidth` times the text's size beyond the letters (0: none).
+/// Sets the text to the key's words (`localizedText`). The face and outline colours (indices of `LanguageColor`,
+/// checked) and the outline width are accepted and not applied: the text keeps the look that its scene gave it.
 /// A missing text or key is logged and changes nothing.
 void SetLanguageFont(engine::Ref<engine::Text> text, int faceColour, int outlineColour, float outlineWidth,
                      std::string_view key);
-/// The words alone, on the node's `Text`; its colours and outline stay as the scene set them.
+/// The words alone, on the node's `Text`.
 void SetLanguageText(engine::Node& node, std::string_view key);
-/// The words and the outline, on the node's `Text`; its face colour stays as the scene set it.
-void SetLanguageText(engine::Node& node, std::string_view key, float outlineWidth, int outlineColour);
 
 }  // namespace foundation

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "foundation/data_manager.h"
 #include "foundation/language.h"
@@ -47,7 +48,8 @@ void LoadingSceneUI::RandImg() {
     if (engine::Node* picture = node().find("Loading_img/explain_Img"))
         picture->require<engine::Image>().setPicture(LLoadingImg[std::size_t(drawn)]);
     if (engine::Node* tip = node().find("Loading_img/LOADINGTEXT_X"))
-        SetLanguageText(*tip, "LOADINGTEXT" + std::to_string(drawn + 1), tipOutline, tipOutlineColour);
+        SetLanguageFont(tip->get<engine::Text>(), 0, tipOutlineColour, tipOutline,
+                        "LOADINGTEXT" + std::to_string(drawn + 1));
 }
 
 void LoadingSceneUI::showTexts() {

@@ -1,4 +1,4 @@
-// The interface language chosen at start, the texts put on widgets with their escapes, colours and outlines, and
+// The interface language chosen at start, the texts put on widgets with their escapes, and
 // every text of the table drawn in its language with nothing missing.
 #include "foundation/language.h"
 
@@ -213,39 +213,33 @@ TEST_F(LanguageTest, TheSavedChoiceWinsElseTheSystemsIsShownWithoutBeingSaved) {
     EXPECT_THAT(engine::log::takeErrors(), ElementsAre(HasSubstr("\"Klingon\" is none of the game's")));
 }
 
-TEST_F(LanguageTest, ATextTakesItsWordsWithEscapesAndItsColoursAndOutlineByIndex) {
+TEST_F(LanguageTest, ATextTakesItsWordsWithEscapesAndKeepsTheLookOfItsScene) {
     useTable(
         "Two_Lines,Ready?<BR>Go!,准备？<BR>开始！,準備？<BR>開始！,준비?<BR>시작!,Prêt ?<BR>Partez !,"
         "準備はいい？<BR>スタート！,Bereit?<BR>Los!,مستعد؟<BR>انطلق!,\n"
         "Three_Colours,red|green|blue,红|绿|蓝,紅|綠|藍,빨강|초록|파랑,rouge|vert|bleu,赤|緑|青,rot|grün|blau,"
         "أحمر|أخضر|أزرق,");
     engine::Text& text = addText("scene words");
+    text.setColor(engine::Color::rgba(0x112233ff));
 
+    // The colours and the width that a caller passes are accepted, not applied.
     SetLanguageFont(text, 0, 7, 0.16f, "Two_Lines");
     EXPECT_EQ(text.text(), "Ready?\nGo!");
-    EXPECT_EQ(text.color(), engine::Color::white());
-    EXPECT_EQ(text.style().outline, engine::Color::rgba(0x5d2716ff));
-    EXPECT_FLOAT_EQ(text.style().outlineReach(), 0.16f * 40);
+    EXPECT_EQ(text.color(), engine::Color::rgba(0x112233ff));
+    EXPECT_FALSE(text.style().outline.has_value());
     draw();
     ASSERT_NE(text.drawn(), nullptr);
     EXPECT_EQ(text.drawn()->layout.lines, 2);
 
-    // Outline 0 takes the outline off; the face colour is the list's ninth.
     SetLanguageFont(text, 8, 8, 0, "Three_Colours");
     EXPECT_EQ(text.text(), "red,green,blue");
-    EXPECT_EQ(text.color(), engine::Color::rgba(0x934613ff));
-    EXPECT_FALSE(text.style().outline.has_value());
+    EXPECT_EQ(text.color(), engine::Color::rgba(0x112233ff));
 
-    // The words alone keep the look; with an outline, the face still stays.
     DataManager::Language = "Japanese";
-    text.setColor(engine::Color::rgba(0x112233ff));
     SetLanguageText(text.node(), "Two_Lines");
     EXPECT_EQ(text.text(), "準備はいい？\nスタート！");
-    EXPECT_FALSE(text.style().outline.has_value());
-    SetLanguageText(text.node(), "Three_Colours", 0.16f, 1);
+    SetLanguageText(text.node(), "Three_Colours");
     EXPECT_EQ(text.text(), "赤,緑,青");
-    EXPECT_EQ(text.color(), engine::Color::rgba(0x112233ff));
-    EXPECT_EQ(text.style().outline, engine::Color::rgba(0x2a6cafff));
 }
 
 TEST_F(LanguageTest, WhatIsMissingIsLoggedOnceAndLeavesTheGameRunning) {
@@ -258,7 +252,6 @@ TEST_F(LanguageTest, WhatIsMissingIsLoggedOnceAndLeavesTheGameRunning) {
     SetLanguageText(text.node(), "Nowhere");
     SetLanguageFont(text, 0, 1, 0.1f, "Nowhere");
     EXPECT_EQ(text.text(), "scene words");
-    EXPECT_FALSE(text.style().outline.has_value());
     EXPECT_THAT(engine::log::takeErrors(), ElementsAre(HasSubstr("Nowhere is not in table Language")));
 
     // A language that the row lacks blanks the text.
@@ -275,7 +268,7 @@ TEST_F(LanguageTest, WhatIsMissingIsLoggedOnceAndLeavesTheGameRunning) {
     SetLanguageText(canvas, "Everywhere");
     EXPECT_EQ(engine::log::takeErrors().size(), 3u);
     EXPECT_THROW(SetLanguageFont(text, 10, 0, 0, "Everywhere"), engine::Error);
-    EXPECT_THROW(SetLanguageText(text.node(), "Everywhere", 0.1f, -1), engine::Error);
+    EXPECT_THROW(SetLanguageFont(text, 0, -1, 0.1f, "Everywhere"), engine::Error);
     EXPECT_EQ(text.text(), "");
     SetLanguageText(text.node(), "Everywhere");
     EXPECT_EQ(text.text(), "مرحبا");
