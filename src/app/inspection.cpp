@@ -79,7 +79,7 @@ bool settled(engine::World& world) {
     const std::string& scene = world.sceneName();
     const bool passingThrough =
         scene == foundation::SceneManager::startScene || scene == foundation::SceneManager::loadingScene;
-    return !passingThrough && !world.sceneChangePending();
+    return !passingThrough && !world.sceneChangePending() && !world.startsPending();
 }
 
 engine::Vec2 tapTarget(engine::World& world, std::string_view name) {

@@ -13,7 +13,8 @@ class World;
 
 namespace app {
 
-/// The game waits for the player: it is past the start and loading scenes, and no scene change is under way.
+/// The game waits for the player: it is past the start and loading scenes, no scene change is under way, and what
+/// woke has started.
 bool settled(engine::World& world);
 /// The middle of the visible widget whose path ends with `name`, in game-screen pixels. Throws when there is none,
 /// or when something else covers it.
