@@ -9,7 +9,9 @@
 #include "foundation/data_manager.h"
 #include "foundation/game_quit_panel.h"
 #include "platform/app_services.h"
+#include "platform/files.h"
 #include "platform/host_config.h"
+#include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/save_folder.h"
 #include "platform/wall_clock.h"
@@ -54,12 +56,19 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     openSave();
     makeWorld();
     foundation::DataManager::Instance().attach(*resources_, *preferences_, *clock_, host_->platform);
+    http_ = std::make_unique<platform::Http>();
+    files_ = std::make_unique<platform::Files>(saveFolder_->path());
+    foundation::DataManager::web = http_.get();
+    foundation::DataManager::savedFiles = files_.get();
+    foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
     foundation::GameQuitPanel::quitGame = [this] { services_->requestQuit(); };
 }
 
 GameApp::~GameApp() {
     world_.reset();
     foundation::DataManager::Instance().detach();
+    foundation::DataManager::web = nullptr;
+    foundation::DataManager::savedFiles = nullptr;
     if (preferences_ && preferences_->dirty()) preferences_->commit();
 }
 

@@ -19,6 +19,8 @@ class Preferences;
 class SaveFolder;
 class WallClock;
 class AppServices;
+class Http;
+class Files;
 struct HostConfig;
 }  // namespace platform
 
@@ -70,6 +72,8 @@ private:
     std::unique_ptr<platform::WallClock> clock_;
     std::shared_ptr<engine::Resources> resources_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<platform::Http> http_;
+    std::unique_ptr<platform::Files> files_;
 };
 
 }  // namespace app

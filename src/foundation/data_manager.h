@@ -26,6 +26,8 @@ class Resources;
 }  // namespace engine
 
 namespace platform {
+class Http;
+class Files;
 class Preferences;
 class WallClock;
 struct DateTime;
@@ -124,6 +126,11 @@ public:
     static constexpr int mapLoopCount = 40;
     static constexpr float CandySzie = 0.76f;  // edge of a board cell in world units
     static inline int LoadingSceneImageIndex = 0;
+    /// The web and the persistent data folder, given by the app; null and empty in tests that need neither.
+    static inline platform::Http* web = nullptr;
+    static inline platform::Files* savedFiles = nullptr;
+    /// The public time service's address from the host settings; empty: no request is made.
+    static inline std::string timeServiceAddress;
     bool IsSignTan = false;  // the sign-in panel may open on the map
     static inline bool WininrowPanelOpenReward = false;
     static inline int WininrowCount = 0;

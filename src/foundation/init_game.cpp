@@ -1,12 +1,18 @@
 #include "foundation/init_game.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "foundation/data_manager.h"
 #include "foundation/persistence.h"
 #include "foundation/saved_keys.h"
 #include "foundation/user_manager.h"
 #include "foundation/util.h"
+#include "foundation/worker_queue.h"
+#include "platform/files.h"
+#include "platform/http.h"
 #include "platform/wall_clock.h"
+
+#include <charconv>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +23,10 @@ namespace {
 
 constexpr int livesAtMost = 5;
 constexpr int lifeSeconds = 1800;
+constexpr const char* timeServicePage = "/cgi-bin/gts/time5a.pr?a=1";
+constexpr const char* mapButtonTable = "/Data/MapBtnConf.txt";
+constexpr float mapTableWait = 3;
+
 constexpr int challengeSlots = 3;
 constexpr int firstChallenge = 1;
 constexpr int challengeLow = 2, challengeHigh = 20;
@@ -39,6 +49,9 @@ void InitGame::Init() {
     UserManager::ResTime = lifeSeconds;
     data.SaveDBKey(keys::level10Type, 2);
     data.SaveDBKey(keys::levelType, 2);
+    // The store edition asks the public time service and lets the answer go.
+    if (DataManager::b_isGoolge && DataManager::web && !DataManager::timeServiceAddress.empty())
+        DataManager::web->get(DataManager::timeServiceAddress + timeServicePage);
     data.SaveDBKey(keys::levelTypeLabel, "normal");
     const std::int64_t now = data.clock().now();
     if (data.GetDBKey(keys::firstLoginSecond, std::int64_t(0)) == 0) data.SaveDBKey(keys::firstLoginSecond, now);
@@ -84,6 +97,70 @@ void InitGame::CheckChallengeOpen() {
     if (empty == slots.end()) return;
     data.SaveDBKey(keys::composed(keys::challengeSlot, int(empty - slots.begin()) + 1), pick);
     data.SaveDBKey(pickedToday, 1);
+}
+
+namespace {
+
+engine::Routine fetchMapButtons() {
+    std::shared_ptr<const platform::HttpRequest> request;
+    if (DataManager::web) request = DataManager::web->get(DataManager::Net_Address + mapButtonTable);
+    co_await engine::seconds(mapTableWait);
+    const std::string reply = request && request->ok() ? request->body() : std::string();
+    engine::log::info("mapStringdata={}", reply);
+    DataManager& data = DataManager::Instance();
+    try {
+        data.dDataMapBtnConf = data.LoadData("MapBtnConf", true, reply);
+    } catch (const std::exception& error) {
+        engine::log::error("the downloaded map-button table cannot be used: {}", error.what());
+        co_return;
+    }
+    engine::log::info("DataManager.Instance.dDataMapBtnConf ={}", data.dDataMapBtnConf.size());
+}
+
+/// A name of one file, with no folder in it: what a download may be saved as.
+bool plainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+engine::Routine fetchIntoSaveFolder(std::string objName, std::string path, float wait) {
+    co_await engine::seconds(wait);
+    platform::Files* files = DataManager::savedFiles;
+    if (!files || files->exists(objName) || !DataManager::web) co_return;
+    const auto request = DataManager::web->get(path + objName);
+    co_await engine::until([request] { return request->done(); });
+    if (!request->ok() || files->exists(objName)) co_return;
+    // The file is written off the main thread, whole or not at all.
+    Loom::RunAsync([files, objName, body = request->body()] { files->writeAtomically(objName, body); });
+}
+
+}  // namespace
+
+void InitGame::RewardTime(const std::string& result) {
+    if (result == "0") {
+        sNetChinaTime = "0";
+        return;
+    }
+    std::int64_t seconds = 0;
+    const std::string head = result.substr(0, 10);
+    const auto [end, problem] = std::from_chars(head.data(), head.data() + head.size(), seconds);
+    if (problem != std::errc() || end != head.data() + head.size()) {
+        engine::log::error("not a network time: \"{}\"", result);
+        return;
+    }
+    sNetChinaTime = platform::WallClock::formatDay(seconds);
+}
+
+void InitGame::LoadAssetdDataMapBtnConf() {
+    startRoutine(fetchMapButtons());
+}
+
+void InitGame::GetAssetBundleObj(std::string objName, int /*index*/, std::string path, int index2) {
+    if (!plainFileName(objName)) {
+        engine::log::error("refused to save a download as \"{}\": only a plain file name may be", objName);
+        return;
+    }
+    startRoutine(fetchIntoSaveFolder(std::move(objName), std::move(path), 2.0f * float(index2)));
 }
 
 }  // namespace foundation

@@ -27,6 +27,19 @@ public:
     /// Picks the day's challenge into the first empty of the three slots.
     static void CheckChallengeOpen();
 
+    // Operations that native code or scene data may call; nothing in the game does.
+    /// A network time: "0", or Unix seconds in its first ten characters, noted as that moment's local day.
+    static void RewardTime(const std::string& result);
+    /// Fetches the map-button table below the developer address and puts it in place of the shipped one.
+    void LoadAssetdDataMapBtnConf();
+    /// After 2 × `index2` seconds, downloads `path` + `objName` into the save folder, unless a file of that name is
+    /// there. Only a plain file name is accepted, so nothing lands outside the folder, and the file is replaced only
+    /// once the new one is whole.
+    void GetAssetBundleObj(std::string objName, int index, std::string path, int index2);
+
+    /// The day of the network time; used only by the other edition's branches.
+    static inline std::string sNetChinaTime;
+
     bool bUpdateFlag = true;
     bool bFirstInLevelS = false;
     /// Today, "yyyyMMdd", from when the object woke.
