@@ -83,27 +83,39 @@ double percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
 }
 
+/// A measured run: a tool's world (a save of its own and no sound) in the same window, with the same drawing, as
+/// the game's.
+struct Run {
+    app::GameApp game;
+    std::unique_ptr<engine::Host> host;
+
+    explicit Run(Clock::time_point launched) : game(seeded(), app::GameApp::Mode::tool) {
+        auto opened = engine::Host::open(game.world(), {.vsync = false, .launched = launched});
+        if (!opened.host) throw std::runtime_error(opened.error);
+        host = std::move(opened.host);
+    }
+    /// One frame, shown; answers its milliseconds.
+    double frame() {
+        const auto begun = Clock::now();
+        host->pumpEvents();
+        game.step([this] { host->drawFrame(); });
+        host->present();
+        return std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+    }
+    static app::Options seeded() {
+        app::Options options;
+        options.seeded = true;
+        return options;
+    }
+};
+
 /// The child: plays the bare program for `frames` frames and prints its figures as one JSON line.
 int runBare(int frames, Clock::time_point launched) {
-    app::Options options;
-    options.seeded = true;
-    // A tool's world: a save of its own and no sound, but the same window and drawing as the game.
-    app::GameApp game(options, app::GameApp::Mode::tool);
-    auto opened = engine::Host::open(game.world(), {.vsync = false, .launched = launched});
-    if (!opened.host) {
-        std::fprintf(stderr, "vantrope-bench: %s\n", opened.error.c_str());
-        return 1;
-    }
-    buildBareScene(game.world());
-    engine::Host& host = *opened.host;
+    Run run(launched);
+    buildBareScene(run.game.world());
     std::vector<double> frameMs;
-    for (int i = 0; i < frames && !host.quitRequested(); ++i) {
-        const auto begun = Clock::now();
-        host.pumpEvents();
-        game.step([&host] { host.drawFrame(); });
-        host.present();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
-    }
+    for (int i = 0; i < frames && !run.host->quitRequested(); ++i) frameMs.push_back(run.frame());
+    engine::Host& host = *run.host;
     // The first frames upload every texture; the steady state is what a level sees.
     frameMs.erase(frameMs.begin(), frameMs.begin() + std::min<std::size_t>(frameMs.size(), 10));
     Json figures = {{"frame_median", percentile(frameMs, 0.5)},
@@ -116,22 +128,10 @@ int runBare(int frames, Clock::time_point launched) {
 
 /// The child: starts the real game and prints the time from its launch to its first picture.
 int runGameStart(Clock::time_point launched) {
-    app::Options options;
-    options.seeded = true;
-    app::GameApp game(options, app::GameApp::Mode::tool);
-    auto opened = engine::Host::open(game.world(), {.vsync = false, .launched = launched});
-    if (!opened.host) {
-        std::fprintf(stderr, "vantrope-bench: %s\n", opened.error.c_str());
-        return 1;
-    }
-    game.start();
-    engine::Host& host = *opened.host;
-    while (host.framesShown() == 0 && !host.quitRequested()) {
-        host.pumpEvents();
-        game.step([&host] { host.drawFrame(); });
-        host.present();
-    }
-    std::cout << Json{{"first_frame", host.firstFrameSeconds() * 1000}}.dump() << std::endl;
+    Run run(launched);
+    run.game.start();
+    while (run.host->framesShown() == 0 && !run.host->quitRequested()) run.frame();
+    std::cout << Json{{"first_frame", run.host->firstFrameSeconds() * 1000}}.dump() << std::endl;
     return 0;
 }
 
@@ -167,8 +167,13 @@ int main(int argc, char** argv) {
     cli.add_flag("--bare", bare, "run the bare program and print its figures (used by the bench itself)");
     cli.add_flag("--game-start", gameStart, "start the game and print its first frame's time (used by the bench)");
     CLI11_PARSE(cli, argc, argv);
-    if (bare) return runBare(frames, launched);
-    if (gameStart) return runGameStart(launched);
+    try {
+        if (bare) return runBare(frames, launched);
+        if (gameStart) return runGameStart(launched);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vantrope-bench: %s\n", error.what());
+        return 1;
+    }
 
     try {
         const std::string self = argv[0];
