@@ -128,7 +128,8 @@ engine::Routine fetchIntoSaveFolder(std::string objName, std::string path, float
     platform::Files* files = DataManager::savedFiles;
     if (!files || files->exists(objName) || !DataManager::web) co_return;
     const auto request = DataManager::web->get(path + objName);
-    co_await engine::until([request] { return request->done(); });
+    auto answered = engine::until([request] { return request->done(); });
+    co_await answered;
     if (!request->ok() || files->exists(objName)) co_return;
     // The file is written off the main thread, whole or not at all.
     Loom::RunAsync([files, objName, body = request->body()] { files->writeAtomically(objName, body); });

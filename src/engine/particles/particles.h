@@ -5,7 +5,8 @@
 ///     "Particles": { "emitters": [ { "picture": "fx/basic/shard", "burst": 8, "life": [0.4, 0.7], ... } ] }
 ///
 ///     particles.play();                          // again, from nothing
-///     co_await until([p = Ref(particles)] { return !p || !p->alive(); });
+///     auto gone = until([p = Ref(particles)] { return !p || !p->alive(); });
+///     co_await gone;
 ///
 /// Particles are computed when a frame is drawn, from their birth time and numbers drawn from the particles' own
 /// random stream when the effect starts, so undrawn runs move none and leave the game's stream untouched. Sizes and

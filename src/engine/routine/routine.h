@@ -13,7 +13,9 @@
 /// itself runs on to its next wait. `co_await other()` runs `other` as part of this routine and resumes when it ends;
 /// an exception left uncaught ends the routine that it left and is logged.
 ///
-/// Take arguments by value, and never make a capturing lambda a coroutine: both dangle.
+/// Take arguments by value, and never make a capturing lambda a coroutine: both dangle. A condition that captures
+/// by value goes into a local before it is awaited (`auto done = until([request] {...}); co_await done;`): the
+/// compiler of Debian 12 (GCC 12) destroys a lambda that stands inside a `co_await` expression twice.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

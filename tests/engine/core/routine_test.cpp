@@ -161,6 +161,23 @@ TEST_F(RoutineTest, RoutineThatStopsItselfRunsOnToItsNextWait) {
     EXPECT_FALSE(world.routines().isRunning(id));
 }
 
+Routine awaitShared(std::shared_ptr<int> value, int& seen) {
+    auto ready = engine::until([value] { return *value > 0; });
+    co_await ready;
+    seen = *value;
+}
+
+TEST_F(RoutineTest, AConditionThatOwnsWhatItWatchesLetsGoOfItOnce) {
+    auto value = std::make_shared<int>(0);
+    int seen = 0;
+    runner.run(awaitShared(value, seen));
+    world.step();
+    *value = 5;
+    world.runSteps(2);
+    EXPECT_EQ(seen, 5);
+    EXPECT_EQ(value.use_count(), 1);  // the routine and its wait hold no copy any more
+}
+
 TEST_F(RoutineTest, ConditionWaitsFromTheNextStep) {
     bool open = true;
     int endedAt = -1;
