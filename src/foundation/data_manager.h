@@ -16,9 +16,11 @@
 #include "foundation/singleton.h"
 #include "platform/host_config.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -132,6 +134,18 @@ public:
     /// The public time service's address from the host settings; empty: no request is made.
     static inline std::string timeServiceAddress;
     bool IsSignTan = false;  // the sign-in panel may open on the map
+
+    // Set when a level loads: the replay help, the rating prompt and the piggy bank's booster cell.
+    bool bRateUsUIOpen = false;
+    static inline bool HaveFeizhu = false;
+    static inline int SkillRow = -1, SkillCol = -1;
+    bool bRetrySkill1 = false;  // retry placements for the HUD at the level's start
+    bool bRetrySkill2 = false;
+    bool bRetryAdd2Skill = false;
+    bool bSelectPlaySkill3 = false;  // the third pre-level booster is chosen for this level
+    bool bLoseTip = false;
+    /// The scripted drops of the first two levels: piece keys for each column, taken from the top.
+    std::array<std::vector<std::string>, 9> level{};
     static inline bool WininrowPanelOpenReward = false;
     static inline int WininrowCount = 0;
     int iPowerTime = 0;
