@@ -69,6 +69,7 @@ GameApp::~GameApp() {
     foundation::DataManager::Instance().detach();
     foundation::DataManager::web = nullptr;
     foundation::DataManager::savedFiles = nullptr;
+    foundation::GameQuitPanel::quitGame = nullptr;
     if (preferences_ && preferences_->dirty()) preferences_->commit();
 }
 
