@@ -6,7 +6,10 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/world.h"
+#include "foundation/data_manager.h"
 #include "foundation/init_game.h"
+#include "foundation/loading_scene_ui.h"
+#include "foundation/scene_manager.h"
 
 #include <gmock/gmock.h>
 
@@ -139,6 +142,34 @@ TEST(StartUp, ABadTableStopsTheGameBeforeItWritesTheSave) {
     EXPECT_TRUE(after.answers[0]["value"].is_null());
     std::filesystem::remove_all(save);
     std::filesystem::remove_all(data);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartUp, ALaterSceneChangeGoesThroughTheOverlayAndNoTipComesTwiceInARow) {
+    const auto save = freshFolder("start-overlay");
+    app::Driver driver(onSave(save));
+    ASSERT_EQ(startUp(driver), "GameScene");
+    auto* overlay = foundation::LoadingSceneUI::action.get();
+    ASSERT_NE(overlay, nullptr);
+    int last = foundation::DataManager::LoadingSceneImageIndex;
+    for (int i = 0; i < 40; ++i) {
+        overlay->RandImg();
+        EXPECT_NE(foundation::DataManager::LoadingSceneImageIndex, last);
+        last = foundation::DataManager::LoadingSceneImageIndex;
+    }
+    // The overlay covers the change, the loading scene passes, and the overlay is gone once the level is in.
+    foundation::SceneManager::Instance().ChangeScene(foundation::EnumSceneType::GameScene);
+    EXPECT_TRUE(driver.app().world().find("LoadingCanvas/Loading_img")->activeSelf());
+    ask(driver, "wait 0.1");
+    EXPECT_EQ(ask(driver, "state")["scene"], "LoadingScene");
+    ask(driver, "wait 0.5");
+    EXPECT_EQ(ask(driver, "state")["scene"], "GameScene");
+    EXPECT_FALSE(driver.app().world().find("LoadingCanvas/Loading_img")->activeSelf());
+    EXPECT_FALSE(driver.failed());
+    std::filesystem::remove_all(save);
 }
 
 }  // namespace
