@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include "app/board_inspection.h"
 #include "app/game_app.h"
 #include "app/inspection.h"
 #include "engine/core/log.h"
@@ -96,6 +97,28 @@ void Driver::tapAt(float pixelX, float pixelY) {
     step();
 }
 
+// A swipe as a finger makes it: a press on the cell, a move of most of a cell over a few steps, a release.
+void Driver::swipe(int row, int col, const std::string& direction) {
+    engine::Vec2 step{0, 0};
+    if (direction == "up") step = {0, -1};
+    if (direction == "down") step = {0, 1};
+    if (direction == "left") step = {-1, 0};
+    if (direction == "right") step = {1, 0};
+    if (step == engine::Vec2{0, 0}) throw Refused("a swipe goes up, down, left or right, not " + direction);
+    const engine::Vec2 from = cellPixel(row, col);
+    const float reach = swipePixels * app_->world().screenPixels().x / designWidth;
+    auto& input = app_->world().input();
+    using Kind = engine::InputEvent::Kind;
+    input.queue({.kind = Kind::press, .pixel = from});
+    this->step();
+    for (int i = 1; i <= swipeSteps; ++i) {
+        input.queue({.kind = Kind::move, .pixel = from + step * (reach * float(i) / float(swipeSteps))});
+        this->step();
+    }
+    input.queue({.kind = Kind::release, .pixel = from + step * reach});
+    this->step();
+}
+
 std::string Driver::run(std::string_view line) {
     const auto args = words(line);
     Json answer = {{"ok", true}};
@@ -110,8 +133,11 @@ std::string Driver::run(std::string_view line) {
             ensureStarted();
             double waited = 0;
             step();
-            while (!settled(app_->world())) {
-                if (waited >= settleLimit) throw Refused("the game did not settle within 120 s");
+            while (!settled(app_->world()) || !boardUnsettled().empty()) {
+                if (waited >= settleLimit) {
+                    const std::string board = boardUnsettled();
+                    throw Refused("the game did not settle within 120 s" + (board.empty() ? "" : ": " + board));
+                }
                 step();
                 waited += engine::stepSeconds;
             }
@@ -143,6 +169,14 @@ std::string Driver::run(std::string_view line) {
             ensureStarted();
             app_->world().input().queue({.kind = engine::InputEvent::Kind::text, .value = rest(line, 1)});
             step();
+        } else if (verb == "swipe") {
+            expectWords(args, 3, "swipe ROW COL up|down|left|right");
+            ensureStarted();
+            swipe(int(number(args[1], "row")), int(number(args[2], "col")), args[3]);
+        } else if (verb == "board") {
+            expectWords(args, 0, "board");
+            ensureStarted();
+            answer.update(Json::parse(describeBoard()));
         } else if (verb == "state") {
             expectWords(args, 0, "state");
             ensureStarted();

@@ -35,6 +35,10 @@ private:
     void step();
     void runFor(double seconds);
     void tapAt(float pixelX, float pixelY);
+    void swipe(int row, int col, const std::string& direction);
+    static constexpr float swipePixels = 60;  // design pixels: most of a cell
+    static constexpr float designWidth = 720;
+    static constexpr int swipeSteps = 4;
 
     std::unique_ptr<GameApp> app_;
     bool started_ = false;

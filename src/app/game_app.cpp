@@ -106,6 +106,11 @@ void GameApp::start() {
     installAudio(*world_, mode_ == Mode::tool);
     // A scene asked for on the command line opens after the start-up, in place of the usual first one.
     foundation::BeginLoad::firstSceneInstead = options_.scene;
+    // A level asked for opens straight after the start-up.
+    if (options_.level) {
+        foundation::DataManager::iSelectNowLv = *options_.level;
+        if (options_.scene.empty()) foundation::BeginLoad::firstSceneInstead = "GameScene";
+    }
     try {
         world_->loadSceneNow(startScene);
     } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "board/components.h"
 #include "engine/audio/audio.h"
 #include "engine/clip/clip_system.h"
 #include "engine/clip/components.h"
@@ -25,6 +26,7 @@ void registerComponents() {
         foundation::registerFoundationComponents();
         ui::registerSoundComponents();
         ui::registerPanelComponents();
+        board::registerBoardComponents();
         return true;
     }();
     (void)registered;

@@ -240,6 +240,11 @@ void World::setApplicationPaused(bool paused) {
         [paused](Component& c) { guarded(c, "onApplicationPause", [&c, paused] { c.onApplicationPause(paused); }); });
 }
 
+bool World::startsPending() const {
+    return std::any_of(pendingStarts_.begin(), pendingStarts_.end(),
+                       [](const Ref<Component>& c) { return c && !c->started_ && c->isActiveAndEnabled(); });
+}
+
 void World::queueStart(Component& component) {
     pendingStarts_.emplace_back(component);
 }

@@ -137,8 +137,8 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     /// A scene load was asked for and has not happened yet.
     bool sceneChangePending() const { return !requestedScene_.empty() || asyncLoad_ != nullptr; }
-    /// Components woken since the last step wait for their start.
-    bool startsPending() const { return !pendingStarts_.empty(); }
+    /// Whether a component that is switched on waits for its start; one that is switched off waits for nothing.
+    bool startsPending() const;
     /// Loads a scene now; for the host before the first step, and for tests.
     void loadSceneNow(const std::string& name);
 

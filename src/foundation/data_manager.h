@@ -144,6 +144,8 @@ public:
     bool bRetryAdd2Skill = false;
     bool bSelectPlaySkill3 = false;  // the third pre-level booster is chosen for this level
     bool bLoseTip = false;
+    int iLoseTipCount1 = 0;  // the lose panel's hint: what was still to collect, and of which key
+    std::string iLoseTipCount2;
     /// The scripted drops of the first two levels: piece keys for each column, taken from the top.
     std::array<std::vector<std::string>, 9> level{};
     static inline bool WininrowPanelOpenReward = false;

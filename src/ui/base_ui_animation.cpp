@@ -1,5 +1,7 @@
 #include "ui/base_ui_animation.h"
 
+#include "board/level/level_manager.h"
+#include "board/pieces/candy_obj.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/fields.h"
@@ -9,10 +11,18 @@
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/ddol_singleton.h"
+#include "session/bubble.h"
+#include "session/candy_ico.h"
+#include "session/candy_shuffle_parent.h"
+#include "session/pass_level.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_sound.h"
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace ui {
@@ -56,6 +66,21 @@ constexpr float awardFadeDelay = 0.5f;
 constexpr float awardFade = 0.5f;
 constexpr float awardLinger = 1.5f;
 
+constexpr Vec2 iconPopFrom{0.5f, 0.5f};
+constexpr Vec2 iconPopTo{1.1f, 1.1f};
+constexpr float iconPopSeconds = 0.1f;
+constexpr int pathResolution = 10;
+constexpr const char* collectedColoursKey = "DB_NowPsscandy";
+constexpr const char* gatheredObstacleKey = "CO1";
+constexpr int landingThrottle = 200;
+constexpr float gatherRaiseDelay = 0.2f;
+constexpr float autoGatherBend = 1;
+constexpr float boosterGatherBend = 5;
+constexpr float boosterGatherToss = 8;
+constexpr float autoDealBend = 2;
+constexpr float boosterDealBend = 5;
+constexpr float dealSpeed = 10;  // world units a second, on top of the fixed part
+
 foundation::DataManager& data() {
     return foundation::DataManager::Instance();
 }
@@ -70,6 +95,19 @@ void endLater(engine::Tween movement, EnumUIType type) {
 
 void destroyIfLive(const Ref<Node>& node) {
     if (Node* held = node.get()) held->destroy();
+}
+
+bool isColourKey(std::string_view key) {
+    return key.size() == 1 && key[0] >= 'A' && key[0] <= 'F';
+}
+
+/// Draws the piece on `obj`, if it is one, above the board once `delay` has passed.
+void raiseLater(Node& obj, float delay) {
+    auto* piece = obj.get<board::CandyObj>();
+    if (!piece) return;
+    engine::tween(obj).wait(delay).onComplete([piece = Ref<board::CandyObj>(piece)] {
+        if (piece) piece->ChangeCandySwitchHigh(true, BaseUIAnimation::flyingPieceOrder);
+    });
 }
 
 }  // namespace
@@ -228,6 +266,107 @@ void BaseUIAnimation::End(EnumUIType type) {
         flags.bFreeDrops = false;
     }
     if (flags.OpenVipTemp) openWindow(EnumUIType::VipReward2UI);
+}
+
+// Goal icons.
+
+void BaseUIAnimation::GatherAnimation(Node& gameObj, Vec2 pos, int row, int col, const std::string& key,
+                                      session::Bubble& bubble) {
+    ++flyCount;
+    gameObj.setScale(iconPopFrom);
+    engine::tween(gameObj)
+        .scale(iconPopTo, iconPopSeconds)
+        .ease(Ease::inBack)
+        .onComplete([icon = Ref<Node>(gameObj), pos, row, col, key, counter = Ref<session::Bubble>(bubble)] {
+            BaseUIAnimation::instance().EndAnimation(icon, pos, row, col, key, counter);
+        });
+}
+
+void BaseUIAnimation::EndAnimation(Ref<Node> gameObj, Vec2 pos, int row, int col, std::string key,
+                                   Ref<session::Bubble> bubble) {
+    session::PassLevel* level = session::PassLevel::action.get();
+    if (gameObj && bubble && level) {
+        level->FlyNew(*gameObj, pos, row, col, key, *bubble);
+        return;
+    }
+    // The level or the counter has gone: the icon will never land, so it no longer counts as flying.
+    destroyIfLive(gameObj);
+    flyCount = std::max(flyCount - 1, 0);
+}
+
+void BaseUIAnimation::FlyAnimationNew(Node& obj, std::vector<Vec2> pos, float fspeed, session::Bubble& bubble) {
+    // The curve starts where the icon is; a first point there would only add a span of no length.
+    if (!pos.empty() && glm::length(pos.front() - obj.position()) < 1e-4f) pos.erase(pos.begin());
+    if (pos.empty()) pos.push_back(obj.position());
+    engine::tween(obj)
+        .path(std::move(pos), fspeed, engine::Path::catmullRom, pathResolution)
+        .ease(Ease::inSine)
+        .onComplete([icon = Ref<Node>(obj), counter = Ref<session::Bubble>(bubble)] {
+            if (icon) BaseUIAnimation::instance().EndFlyNew(*icon, counter.get());
+        });
+}
+
+void BaseUIAnimation::EndFlyNew(Node& candy, session::Bubble* bubble) {
+    if (bubble) {
+        bubble->SetBubbleNumber(bubble->value - 1);
+        if (bubble->value <= 0) board::LevelManager::RemoveTargetNum = board::LevelManager::AllTargetNum;
+        ++board::LevelManager::RemoveTargetNum;
+        if (isColourKey(bubble->key)) {
+            auto& saved = data();
+            saved.SaveDBKey(collectedColoursKey, saved.GetDBKey(collectedColoursKey, 0) + 1);
+        }
+    }
+    const auto* icon = candy.get<session::CandyIco>();
+    const bool obstacle = icon && icon->icoType == gatheredObstacleKey;
+    if (SoundController* sound = SoundController::Sound.get())
+        sound->play(obstacle ? "ui_box2" : "fly_in", landingThrottle);
+    candy.destroy();
+    flyCount = std::max(flyCount - 1, 0);
+    session::PassLevel* level = session::PassLevel::action.get();
+    if (!bubble || !level) return;
+    const bool allMet = std::all_of(level->AllTargetBubbles.begin(), level->AllTargetBubbles.end(),
+                                    [](const session::Bubble* counter) { return !counter || counter->value < 1; });
+    if (allMet) level->Win();
+}
+
+// Reshuffle flights.
+
+Vec2 BaseUIAnimation::GetCenterPost(Vec2 Start, Vec2 End, float r) {
+    return {std::min(Start.x, End.x) + std::abs(End.x - Start.x) * 0.5f,
+            std::min(Start.y, End.y) + std::abs(End.y - Start.y) * 0.5f + r};
+}
+
+Vec2 BaseUIAnimation::GetCenterPost(Vec2 Start, Vec2 End, float r, bool _bOrientation) {
+    const Vec2 mid = (Start + End) * 0.5f;
+    const Vec2 run = mid - Start;
+    return _bOrientation ? Vec2{mid.x - run.y / r, mid.y + run.x / r} : Vec2{mid.x + run.y / r, mid.y - run.x / r};
+}
+
+void BaseUIAnimation::CandyShuffle(Node& obj, Vec2 CenterPos, float fDuration, int, int, bool bAuto) {
+    const Vec2 from = obj.position();
+    std::vector<Vec2> through = bAuto ? std::vector<Vec2>{GetCenterPost(from, CenterPos, autoGatherBend), CenterPos}
+                                      : std::vector<Vec2>{GetCenterPost(from, CenterPos, boosterGatherBend),
+                                                          CenterPos + Vec2{0, boosterGatherToss}, CenterPos};
+    engine::tween(obj)
+        .path(std::move(through), fDuration, engine::Path::catmullRom, pathResolution)
+        .ease(Ease::inSine)
+        .onComplete([] {
+            // Without an overlay, the gathered pieces themselves tell the reshuffle that it may go on.
+            if (session::CandyShuffleParent* overlay = session::CandyShuffleParent::action.get())
+                overlay->candy_in = true;
+        });
+    // The cell is empty by now, so the flying piece itself is the one drawn above the board.
+    raiseLater(obj, gatherRaiseDelay);
+}
+
+void BaseUIAnimation::CandyShuffleOut(Node& obj, Vec2 ToPos, float fDuration, int, int, bool bauto) {
+    if (auto* piece = obj.get<board::CandyObj>()) piece->ChangeCandySwitchHigh(true, flyingPieceOrder);
+    const Vec2 from = obj.position();
+    const float seconds = glm::length(ToPos - from) / dealSpeed + fDuration;
+    engine::tween(obj)
+        .path({GetCenterPost(from, ToPos, bauto ? autoDealBend : boosterDealBend), ToPos}, seconds,
+              engine::Path::catmullRom, pathResolution)
+        .ease(Ease::inSine);
 }
 
 // Rewards.

@@ -1,7 +1,8 @@
 #pragma once
 /// The shared animations of the interface, on one persistent component that other code reaches through `action`:
 /// the press feedback and idle pulse of buttons with the global click guard, the entrances and exits of the
-/// full-screen windows and the end step that decides what opens after a window closes, the reward display, the box
+/// full-screen windows and the end step that decides what opens after a window closes, the flights of goal icons into
+/// their counters (the last landing wins the level), the flights of a reshuffle's pieces, the reward display, the box
 /// effects and the booster overlays.
 ///
 /// The click guard is `DataManager::bClick`: a guarded press clears it and sets it again 0.5 s later, and guarded
@@ -20,6 +21,10 @@
 
 #include <string>
 #include <vector>
+
+namespace session {
+class Bubble;
+}
 
 namespace ui {
 
@@ -63,6 +68,34 @@ public:
     /// After a window's exit: the manager releases it, then the first rule that applies may open the next window.
     void End(EnumUIType type);
 
+    // Goal icons.
+    /// A goal icon leaves the board: it pops from half size to 1.1 in 0.1 s, then the level session sends it on.
+    void GatherAnimation(engine::Node& gameObj, engine::Vec2 pos, int row, int col, const std::string& key,
+                         session::Bubble& bubble);
+    /// Hands a popped icon to the level session, which flies it to its counter.
+    void EndAnimation(engine::Ref<engine::Node> gameObj, engine::Vec2 pos, int row, int col, std::string key,
+                      engine::Ref<session::Bubble> bubble);
+    /// Flies the icon along a smooth curve through `pos` (in its parent's units) in `fspeed` seconds, easing in, and
+    /// lands it on `bubble`. A first point where the icon already is starts the curve.
+    void FlyAnimationNew(engine::Node& obj, std::vector<engine::Vec2> pos, float fspeed, session::Bubble& bubble);
+    /// The landing: the counter shows one less, the level's collected count and the saved count of collected colours
+    /// go up, the landing sound plays, the icon goes, and the level is won once every counter is below 1. A counter
+    /// that has gone with its scene only loses the icon.
+    void EndFlyNew(engine::Node& candy, session::Bubble* bubble);
+
+    // Reshuffle flights, in the board's units.
+    /// The point half way from `Start` to `End`, raised by `r`.
+    static engine::Vec2 GetCenterPost(engine::Vec2 Start, engine::Vec2 End, float r);
+    /// The point half way, pushed sideways by the run over `r`: to the right of the way, or to its left with
+    /// `_bOrientation`.
+    static engine::Vec2 GetCenterPost(engine::Vec2 Start, engine::Vec2 End, float r, bool _bOrientation);
+    /// Gathers a piece at `CenterPos` in `fDuration` seconds, drawn above the board from 0.2 s on. The automatic
+    /// reshuffle's pieces take a low arc and their landing lets the overlay's `candy_in` know; the booster's are
+    /// tossed high first.
+    void CandyShuffle(engine::Node& obj, engine::Vec2 CenterPos, float fDuration, int x, int y, bool bAuto);
+    /// Deals a piece out to `ToPos`, drawn above the board, in its distance over 10 plus `fDuration` seconds.
+    void CandyShuffleOut(engine::Node& obj, engine::Vec2 ToPos, float fDuration, int x, int y, bool bauto);
+
     // Rewards.
     /// Up to six rewards (item numbers and counts, index by index) as icons that pop in one after another over
     /// `obj`, or over the scene's "Canvas" without one; lists of another length, or of two lengths, show nothing.
@@ -89,7 +122,9 @@ public:
     std::string AwardImgObj = "Panels/Award/Icon";
     std::string lightObj_ = "Panels/Award/Light";
     std::string BoxRewardObj;
+    /// Goal icons in flight; the out-of-moves hand-off waits for them.
     int flyCount = 0;
+    static constexpr int flyingPieceOrder = 101;
 
 private:
     engine::Routine windowEntrance(engine::Ref<engine::Node> panel);

@@ -1,5 +1,6 @@
 #include "board/level/level_manager.h"
 
+#include "board/level/level_check.h"
 #include "engine/core/error.h"
 #include "engine/core/random.h"
 #include "engine/resources/resources.h"
@@ -128,11 +129,16 @@ LayerGrid readLayer(const LevelJson& level, const char* layer, Size size) {
 
 }  // namespace
 
+namespace {
+constexpr int lastVariantLevel = 100;
+}
+
 void LevelManager::Init() {}
 
-std::string LevelManager::levelFileName(int n, int levelSet) {
+// Levels 1 to 100 are shipped in one variant, their "_1" files, whichever level set the player drew.
+std::string LevelManager::levelFileName(int n, int /*levelSet*/) {
     std::string name = "lv" + std::to_string(n);
-    if (n <= 25 || (n <= 100 && levelSet == 2)) name += "_1";
+    if (n <= lastVariantLevel) name += "_1";
     return name;
 }
 
@@ -167,6 +173,7 @@ void LevelManager::reset(int level) {
 void LevelManager::LoadLevelData(bool bwww, std::string_view swwwstr) {
     DataManager& data = DataManager::Instance();
     const int n = DataManager::iSelectNowLv;
+    isNetLoadOver = false;
     reset(n);
     const std::string playedKey = "FB_levelnum" + data.clock().day();
     data.SaveDBKey(playedKey, data.GetDBKey(playedKey, 0) + 1);
@@ -319,6 +326,7 @@ void LevelManager::readLevel(const void* json, const std::string& file) {
     ice = readLayer(level, "ice", GribVisibleSize);
     transfer = readLayer(level, "transfer", GribVisibleSize);
     barrier = readLayer(level, "barrier", GribVisibleSize);
+    checkLevel(*this, file);
 }
 
 void LevelManager::applyColourHelp(int level) {

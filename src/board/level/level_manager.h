@@ -41,8 +41,7 @@ public:
     /// missing or malformed file throws `engine::DataError` naming the file and the key, and `isNetLoadOver` stays
     /// false.
     void LoadLevelData(bool bwww = false, std::string_view swwwstr = {});
-    /// The packed file of level `n`: "lv" + n, with "_1" for the first 25 levels and, when the saved level set is
-    /// 2, for levels 26 to 100.
+    /// The packed file of level `n`: "lv" + n, with "_1" for levels 1 to 100.
     static std::string levelFileName(int n, int levelSet);
     /// Fills the scripted drop lists from table "1", "1_1", "2" or "2_1".
     void duquLevel(const std::string& strLevel);

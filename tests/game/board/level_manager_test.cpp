@@ -21,6 +21,7 @@ protected:
         clock.startAt(1'800'000'000);
         preferences.emplace(folder.path() / "preferences.db");
         DataManager::Instance().attach(*resources, *preferences, clock, platform::PlatformId::Android);
+        DataManager::Instance().LocalStaticLoadData();
     }
     ~LevelTest() override {
         DataManager::Instance().detach();
@@ -35,13 +36,13 @@ protected:
     foundation::test::TemporaryFolder folder;
     platform::WallClock clock;
     std::optional<platform::Preferences> preferences;
-    std::shared_ptr<engine::Resources> resources =
-        foundation::test::resourcesOver({foundation::test::fixtures.parent_path() / "board"});
+    std::shared_ptr<engine::Resources> resources = foundation::test::resourcesOver(
+        {foundation::test::fixtures.parent_path() / "board", foundation::test::gameData});
 };
 
 TEST(LevelFile, TheVariantsByLevelAndSet) {
     EXPECT_EQ(LevelManager::levelFileName(25, 1), "lv25_1");
-    EXPECT_EQ(LevelManager::levelFileName(26, 1), "lv26");
+    EXPECT_EQ(LevelManager::levelFileName(26, 1), "lv26_1");
     EXPECT_EQ(LevelManager::levelFileName(26, 2), "lv26_1");
     EXPECT_EQ(LevelManager::levelFileName(100, 2), "lv100_1");
     EXPECT_EQ(LevelManager::levelFileName(101, 2), "lv101");
@@ -90,9 +91,39 @@ TEST_F(LevelTest, ABadOrMissingFileNamesTheFileAndTheKey) {
         EXPECT_THAT(error.what(), HasSubstr("\"board.top\" must hold 3 rows"));
     }
     EXPECT_FALSE(LevelManager::isNetLoadOver);
-    EXPECT_THROW(load(7), engine::DataError);
+    EXPECT_THROW(load(99), engine::DataError);
     DataManager::iSelectNowLv = 8;
     EXPECT_THROW(LevelManager::Instance().LoadLevelData(true, "{\"name\": 8}"), engine::DataError);
+}
+
+// A level that the board could not build is refused when it is read, naming the cell or key.
+TEST_F(LevelTest, KeysThatNoTableHasMissingFieldsAndColourlessPoolsAreRefused) {
+    struct Case {
+        int level;
+        std::string from, to, says;
+    };
+    const Case cases[] = {
+        {5, "\"A#2#0#@#\"", "\"Q#2#0#@#\"", "no table has the key \"Q\""},
+        {5, "\"S1#@#0#@#\"", "\"S9#@#0#@#\"", "no table has the key \"S9\""},
+        {5, "\"@#@#0#@#\"", "\"@#@\"", "it needs 4 fields"},
+        {5, "{\"A\": 1, \"B\": 1, \"C\": 1}", "{\"G\": 1}", "\"gemSpawnChance\" holds no plain colour"},
+        {3, "{\"CO1\": 3}", "{\"ZZ\": 3}", "\"Objective.target.ZZ\" names a key that no table has"},
+    };
+    for (const Case& c : cases) {
+        std::string text = resources->readText("Data/level/lv" + std::to_string(c.level) + "_1.txt");
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, c.from.size(), c.to);
+        DataManager::iSelectNowLv = c.level;
+        try {
+            LevelManager::Instance().LoadLevelData(true, text);
+            ADD_FAILURE() << "accepted: " << c.to;
+        } catch (const engine::DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("Data/level/lv" + std::to_string(c.level) + "_1.txt")) << c.to;
+            EXPECT_THAT(error.what(), HasSubstr(c.says)) << c.to;
+        }
+        EXPECT_FALSE(LevelManager::isNetLoadOver);
+    }
 }
 
 TEST_F(LevelTest, ReplayHelpForLevel120ByLosses) {

@@ -1,0 +1,119 @@
+#include "app/board_inspection.h"
+
+#include "board/level/level_manager.h"
+#include "board/logic/game_logic.h"
+#include "board/logic/remove_controlle.h"
+#include "board/pieces/candy_obj.h"
+#include "board/spawn/candy_spawner.h"
+#include "board/spawn/grib_spawner.h"
+#include "engine/core/error.h"
+#include "engine/scene/node.h"
+#include "engine/world.h"
+#include "foundation/data_manager.h"
+#include "session/bubble.h"
+#include "session/pass_level.h"
+#include "ui/base_ui_animation.h"
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+namespace {
+
+using Json = nlohmann::json;
+
+char letterOf(const board::CandyObj& piece) {
+    if (piece.candy.skillType == board::SkillType::C_SKILL || piece.candy.CandyType == 100) return '*';
+    const int type = piece.candy.CandyType;
+    if (type < 1 || type > 6) return '?';
+    const char letter = char('A' + type - 1);
+    return piece.candy.skillType == board::SkillType::NONE ? letter : char(letter - 'A' + 'a');
+}
+
+const char* kindName(board::SkillType skill) {
+    switch (skill) {
+        case board::SkillType::H_SKILL: return "row";
+        case board::SkillType::V_SKILL: return "column";
+        case board::SkillType::L_SKILL: return "area";
+        case board::SkillType::T_SKILL: return "diagonal";
+        case board::SkillType::C_SKILL: return "colourBall";
+        case board::SkillType::X_5_SKILL: return "smallCross";
+        case board::SkillType::C_5_SKILL: return "smallPlus";
+        default: return "other";
+    }
+}
+
+}  // namespace
+
+std::string boardUnsettled() {
+    board::GameLogic* logic = board::GameLogic::action.get();
+    if (!logic || logic->failed()) return "";
+    if (!logic->GameReday) return "the board is being built";
+    session::PassLevel* level = session::PassLevel::action.get();
+    if (level && level->isRestChange) return "the board is being reshuffled";
+    if (level && !level->isCanUseSkill(true)) return "a piece moves or is being removed";
+    if (const ui::BaseUIAnimation* flights = ui::BaseUIAnimation::action.get(); flights && flights->flyCount > 0)
+        return "goal icons fly";
+    if (foundation::DataManager::bSkillIng) return "a booster or shuffle acts";
+    if (!logic->boardIdle()) return "a piece moves, is being removed or shakes";
+    board::CandySpawner* spawner = board::CandySpawner::spawn.get();
+    board::GribSpawner* cells = board::GribSpawner::spawn.get();
+    if (!spawner || !cells) return "";
+    for (int r = 0; r < spawner->CandyObjArray.height(); ++r)
+        for (int c = 0; c < spawner->CandyObjArray.width(); ++c)
+            if (cells->cellAt(r, c) && !spawner->at(r, c))
+                return "cell (" + std::to_string(r) + ", " + std::to_string(c) + ") waits for a piece";
+    // A line of three that no pass has taken yet.
+    for (board::CandyObj* piece : spawner->pieces()) {
+        if (!piece->objRow().flag("remove")) continue;
+        const int type = piece->candy.CandyType;
+        if (piece->GetRow(piece->candy.Position, type, nullptr).size() >= 2 ||
+            piece->GetCollumn(piece->candy.Position, type, nullptr).size() >= 2)
+            return "a line waits at (" + std::to_string(piece->row()) + ", " + std::to_string(piece->col()) + ")";
+    }
+    return "";
+}
+
+std::string describeBoard() {
+    Json answer;
+    board::CandySpawner* spawner = board::CandySpawner::spawn.get();
+    board::GribSpawner* cells = board::GribSpawner::spawn.get();
+    if (!spawner || !cells) throw engine::Error("no level is in play");
+    Json rows = Json::array(), specials = Json::array();
+    for (int r = spawner->CandyObjArray.height() - 1; r >= 0; --r) {
+        std::string line;
+        for (int c = 0; c < spawner->CandyObjArray.width(); ++c) {
+            if (!cells->cellAt(r, c)) {
+                line += ' ';
+                continue;
+            }
+            const board::CandyObj* piece = spawner->at(r, c);
+            line += piece ? letterOf(*piece) : '.';
+            if (piece && piece->candy.skillType != board::SkillType::NONE)
+                specials.push_back({{"row", r}, {"col", c}, {"kind", kindName(piece->candy.skillType)}});
+        }
+        rows.push_back(line);
+    }
+    answer["rows"] = rows;
+    answer["specials"] = specials;
+    answer["moves"] = board::LevelManager::iNowMove;
+    answer["score"] = board::LevelManager::Instance().GetScore();
+    Json goals = Json::array();
+    if (session::PassLevel* level = session::PassLevel::action.get())
+        for (const session::Bubble* counter : level->AllTargetBubbles)
+            goals.push_back({{"key", counter->key}, {"value", counter->value}});
+    answer["goals"] = goals;
+    answer["won"] = session::PassLevel::isWinFlag;
+    answer["lost"] = session::PassLevel::isLoseFlag;
+    return answer.dump();
+}
+
+engine::Vec2 cellPixel(int row, int col) {
+    board::CandySpawner* spawner = board::CandySpawner::spawn.get();
+    if (!spawner) throw engine::Error("no level is in play");
+    engine::World& world = engine::world();
+    const engine::Vec2 local = foundation::DataManager::GetPositionByRowCol(row, col);
+    const engine::Vec2 worldPoint = spawner->CandyParent->worldPosition() + local;
+    return world.screenToPixel(world.worldToScreen(worldPoint));
+}
+
+}  // namespace app

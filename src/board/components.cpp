@@ -1,0 +1,34 @@
+#include "board/components.h"
+
+#include "board/fx/effect_spawner.h"
+#include "board/logic/drop_controller.h"
+#include "board/logic/game_logic.h"
+#include "board/logic/remove_controlle.h"
+#include "board/skill/skill_controller.h"
+#include "board/spawn/candy_spawner.h"
+#include "board/spawn/grib_spawner.h"
+#include "engine/scene/registry.h"
+#include "session/bubble.h"
+#include "session/candy_ico.h"
+#include "session/pass_level.h"
+
+namespace board {
+
+void registerBoardComponents() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    using engine::registerComponent;
+    registerComponent<GribSpawner>("GribSpawner");
+    registerComponent<CandySpawner>("CandySpawner");
+    registerComponent<RemoveControlle>("RemoveControlle");
+    registerComponent<DropController>("DropController");
+    registerComponent<SkillController>("SkillController");
+    registerComponent<EffectSpawner>("EffectSpawner");
+    registerComponent<GameLogic>("GameLogic");
+    registerComponent<session::PassLevel>("PassLevel");
+    registerComponent<session::Bubble>("Bubble");
+    registerComponent<session::CandyIco>("CandyIco");
+}
+
+}  // namespace board

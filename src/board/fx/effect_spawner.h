@@ -1,0 +1,52 @@
+#pragma once
+/// The board's effect service: the score bubble of a removal (the moment its score reaches the level), the removal
+/// particle of a piece, the sweep of a blast, the conversion flash, the colour-ball ring and the named particles of
+/// the colour sequences, and the hint blink. Effects are made from templates at a cell and destroy themselves.
+#include "board/level/board_types.h"
+#include "engine/core/geometry.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+#include <string>
+
+namespace board {
+
+class CandyObj;
+
+class EffectSpawner final : public engine::Component {
+public:
+    static inline engine::Ref<EffectSpawner> spawn;
+
+    engine::Node* ParticleParent = nullptr;
+    engine::Node* ParentBubble = nullptr;
+    engine::Node* mAnim = nullptr;  // the animator node of the last score bubble
+
+    static constexpr float bubbleDelay = 0.25f;
+    static constexpr float bubbleSeconds = 2.0f;
+
+    void awake() override;
+    void onDestroy() override;
+
+    void EffectInit() {}
+    void CreateScoreBubble(int row, int col, int iScore, int iCandyType);
+    void PlayRemoveEffect(int row, int col, int candyType, float removetime);
+    void playImpulse(int row, int col, const std::string& name);
+    void PlayExplodeCircle(int row, int col, int type);
+    void PlayCompose(CandyObj& obj, int row, int col);
+    void PlayCCRound(engine::Node& render, int row, int col);
+    void PlayParticularParticle(const std::string& name, int row, int col, float dur, int type);
+    void CandyTip(CandyObj& candy, OrientationType orientation);
+
+    /// Makes `templateName` under `parent` at (row, col) and destroys it after `seconds` (never when 0).
+    engine::Node& place(const std::string& templateName, engine::Node& parent, int row, int col, float seconds);
+    /// Destroys `node` after `seconds`.
+    void destroyAfter(engine::Node& node, float seconds);
+    /// The colour of a blast or bubble of candy type 1 to 6, white for anything else.
+    static engine::Color colourOf(int candyType);
+
+private:
+    engine::Routine bubble(int row, int col, int iScore, int iCandyType);
+    engine::Routine destroyLater(engine::Ref<engine::Node> node, float seconds);
+};
+
+}  // namespace board

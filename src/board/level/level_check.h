@@ -1,0 +1,14 @@
+#pragma once
+/// Checks a level that was read against the tables: every cell string has its fields and names keys that the
+/// tables know, every goal is an object of some table, and the colour list names known pieces with at least one
+/// plain colour. A level that fails is not played: the error names the file and the key or cell.
+#include <string>
+
+namespace board {
+
+class LevelManager;
+
+/// Throws `engine::DataError` for the first fault found.
+void checkLevel(const LevelManager& level, const std::string& file);
+
+}  // namespace board

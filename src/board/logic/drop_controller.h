@@ -1,0 +1,40 @@
+#pragma once
+/// Gravity: on each board tick the pieces fall in their columns through cells that let them pass, new pieces enter
+/// at the top of open columns, and cells that cannot be fed from above are filled by a diagonal slide.
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+namespace board {
+
+class DropController final : public engine::Component {
+public:
+    static inline engine::Ref<DropController> Controlle;
+
+    bool isUserTransfer = false;
+    bool nowUserTransfer = false;
+
+    void awake() override;
+    void onDestroy() override;
+
+    void DropAndSpawn();
+    void Drop(int type);
+    void fallExistingByCol(int col, int type);
+    void AddNewCandyByCol(int col, int type);
+    void DropFunctionMerge2();
+    void DropFunctionMerge(int row, int col);
+    bool moveDownL(int row, int col);
+    bool moveDownR(int row, int col);
+    bool ismovel(int row, int col) const;
+    bool ismover(int row, int col) const;
+    bool isCanMove(int row, int col) const;
+    bool isCanSupplement(int row, int col) const;
+    bool isCanMove(bool isCheckMove) const;
+    bool isNullGrid(int row, int col) const;
+
+private:
+    bool slide(int row, int col, int dCol);
+    bool laterFeed(int row, int col, int dCol) const;
+    bool columnRemoving(int col) const;
+};
+
+}  // namespace board

@@ -1,0 +1,238 @@
+#include "board/logic/game_logic.h"
+
+#include "board/fx/effect_spawner.h"
+#include "board/level/level_manager.h"
+#include "board/logic/drop_controller.h"
+#include "board/logic/remove_controlle.h"
+#include "board/pieces/candy_obj.h"
+#include "board/pieces/candy_obj_anim.h"
+#include "board/spawn/candy_spawner.h"
+#include "board/spawn/grib_spawner.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/world.h"
+#include "foundation/data_manager.h"
+#include "foundation/resolution.h"
+#include "foundation/scene_manager.h"
+#include "foundation/table.h"
+#include "session/pass_level.h"
+#include "ui/sound_controller.h"
+#include "ui/ui.h"
+
+#include <cmath>
+
+namespace board {
+namespace {
+
+using foundation::DataManager;
+using session::PassLevel;
+
+constexpr float narrowAspect = 0.47f, narrowShift = 0.8f;
+constexpr float tallAspect = 0.564f, tallShift = 0.5f;
+
+}  // namespace
+
+void GameLogic::awake() {
+    action = engine::Ref<GameLogic>(*this);
+}
+
+void GameLogic::onDestroy() {
+    if (action.get() == this) action = nullptr;
+}
+
+void GameLogic::start() {
+    startRoutine(startStep());
+}
+
+// Building the level: its file, the cells, and a deal with no ready-made line and a move to make. A level that
+// cannot be built leaves the player where they were, on the map.
+engine::Routine GameLogic::startStep() {
+    if (!DataManager::isLocalDataLeve) {
+        LevelManager::isNetLoadOver = false;
+        try {
+            LevelManager::Instance().LoadLevelData(false, "");
+        } catch (const engine::DataError& error) {
+            backToMap(error.what());
+            co_return;
+        }
+    }
+    co_await engine::endOfStep();
+    foundation::SceneManager::Instance().InitSceneInfo();
+    try {
+        GribSpawner::spawn->GribInit();
+    } catch (const engine::Error& error) {
+        backToMap(error.what());
+        co_return;
+    }
+    bool failedDeal = true;
+    for (int left = CandySpawner::dealAttempts; left > 0 && failedDeal; --left)
+        failedDeal = CandySpawner::spawn->CandyInit();
+    if (failedDeal) {
+        CandySpawner::spawn->b_CandyObjArray = false;
+        backToMap("level " + std::to_string(DataManager::iSelectNowLv) +
+                  ": no opening board without a line and with a move was found in " +
+                  std::to_string(CandySpawner::dealAttempts) + " deals");
+        co_return;
+    }
+    if (EffectSpawner* fx = EffectSpawner::spawn.get()) fx->EffectInit();
+    const engine::Vec2 screen = engine::world().screenPixels();
+    const float aspect = screen.x / screen.y;
+    if (PassLevel* level = PassLevel::action.get(); level && level->Screen_play) {
+        engine::Node& play = *level->Screen_play;
+        if (aspect < narrowAspect)
+            play.setY(play.position().y - narrowShift);
+        else if (aspect < tallAspect)
+            play.setY(play.position().y - tallShift);
+    }
+    GameReday = true;
+}
+
+void GameLogic::backToMap(const std::string& why) {
+    failed_ = true;
+    engine::log::error("the level cannot be played, back to the map: {}", why);
+    foundation::SceneManager::Instance().ChangeScene(foundation::EnumSceneType::LevelScene);
+}
+
+bool GameLogic::DelayUpdata() {
+    const double now = engine::world().time().gameTime();
+    if (now - checkTime < tickSeconds - 1e-4) return false;
+    checkTime = now;
+    return true;
+}
+
+bool GameLogic::boardIdle() const {
+    CandySpawner* spawner = CandySpawner::spawn.get();
+    if (!spawner) return false;
+    for (const CandyObj* piece : spawner->pieces()) {
+        const CandyState s = piece->candy.State;
+        if (s == CandyState::MOVE || s == CandyState::MOVING || s == CandyState::REMOVING || s == CandyState::WAIT ||
+            s == CandyState::WAITREMOVE)
+            return false;
+        if (piece->candyObjAnim->IsHighShaking || piece->candyObjAnim->IsFouronShaking) return false;
+    }
+    return true;
+}
+
+void GameLogic::update() {
+    if (foundation::Resolution* fit = foundation::Resolution::resolution.get(); fit && !isSetScale && GameReday) {
+        isSetScale = true;
+        const Size size = LevelManager::Instance().GribVisibleSize;
+        fit->setScale(size.width, size.height);
+    }
+    CandySpawner* spawner = CandySpawner::spawn.get();
+    const bool grid = GameReday && spawner && !spawner->CandyObjArray.empty();
+    if (grid && boardIdle()) CandySelecter();
+    PassLevel* level = PassLevel::action.get();
+    if (!level || level->isRestChange) return;
+    if (!DelayUpdata()) return;
+    if (grid)
+        if (DropController* drop = DropController::Controlle.get()) drop->DropAndSpawn();
+    if (DataManager::isPlayDebug) return;
+    if (level->isRestChange) return;
+    if (grid)
+        if (RemoveControlle* match = RemoveControlle::Controlle.get()) match->CheckRemove();
+}
+
+bool GameLogic::inputBlocked() const {
+    if (ui::UI::Instance().GetUICount() > 0) return true;
+    if (!PassLevel::isLevelStart || PassLevel::isWinFlag) return true;
+    if (DataManager::Instance().bplayGameSkill || DataManager::bSkillIng) return true;
+    if (!isTouch || isChange || !PassLevel::isLevelSwitch) return true;
+    if (DataManager::Instance().bGameingOpenUI || mGameState != GameState::NONE) return true;
+    const PassLevel* level = PassLevel::action.get();
+    return !level || level->isRestChange || !level->CheckStartMove();
+}
+
+void GameLogic::CandySelecter() {
+    if (inputBlocked()) return;
+    engine::Input& input = engine::world().input();
+    if (!input.held()) {
+        ishold = false;
+        Pointer = nullptr;
+        Selected = nullptr;
+        return;
+    }
+    const engine::Vec2 finger = engine::world().pixelToScreen(input.pointerPixel());
+    if (!Pointer) {
+        if (input.shielded()) return;
+        CandySpawner* spawner = CandySpawner::spawn.get();
+        for (const CandyObj* piece : spawner->pieces())
+            if (piece->isUseQP) return;
+        engine::Node* touched = spawner->CandyTouchChecker(input.pointerPixel());
+        if (!touched) return;
+        CandyObj* picked = touched->get<CandyObj>();
+        if (!picked) return;
+        Pointer = picked;
+        if (!picked->objRow().flag("move") || picked->candy.State != CandyState::NONE) Pointer = nullptr;
+        startFingerPos = finger;
+    }
+    if (Pointer && !Selected && !ishold) {
+        nowFingerPos = finger;
+        swipe();
+    }
+}
+
+// A swipe past the threshold picks the neighbour on its longer axis; ties go vertical.
+void GameLogic::swipe() {
+    xMoveDistance = std::abs(nowFingerPos.x - startFingerPos.x);
+    yMoveDistance = std::abs(nowFingerPos.y - startFingerPos.y);
+    int dr = 0, dc = 0;
+    if (xMoveDistance <= yMoveDistance) {
+        const float dy = nowFingerPos.y - startFingerPos.y;
+        dr = dy > swipeThreshold ? 1 : dy < -swipeThreshold ? -1 : 0;
+    } else {
+        const float dx = nowFingerPos.x - startFingerPos.x;
+        dc = dx > swipeThreshold ? 1 : dx < -swipeThreshold ? -1 : 0;
+    }
+    if (dr == 0 && dc == 0) return;
+    CandyObj& picked = *Pointer;
+    Selected = GetSelectObj(picked, dr, dc);
+    if (!Selected) return;
+    CandyObj& target = *Selected;
+    if (!target.objRow().flag("move")) {
+        Selected = nullptr;
+        return;
+    }
+    CandySpawner& spawner = *CandySpawner::spawn;
+    if (!spawner.DistanceChecker(picked, target)) return;
+    if (LevelManager::iNowMove < 1) {
+        LevelManager::iNowMove = 0;
+        return;
+    }
+    picked.HideTips();
+    target.HideTips();
+    if (!spawner.RuleChecker(picked, target)) return;
+    acceptMove();
+}
+
+CandyObj* GameLogic::GetSelectObj(const CandyObj& candy, int row, int col) {
+    CandySpawner& spawner = *CandySpawner::spawn;
+    const int r = candy.row() + row, c = candy.col() + col;
+    if (CandyObj* neighbour = spawner.at(r, c)) return neighbour;
+    Pointer = nullptr;
+    Selected = nullptr;
+    return nullptr;
+}
+
+void GameLogic::acceptMove() {
+    if (PassLevel* level = PassLevel::action.get()) level->ResetNowbCheckTipTime();
+    ishold = true;
+    LevelManager::iNowMove -= 1;
+    LevelManager::Instance().bPowerFlag = false;
+    PassLevel::iMoveCount += 1;
+    isUserMove = true;
+    ui::SoundController::iSonudLv = 1;
+    ui::SoundController::iCombonTime = 1;
+    CalcScore::_iCombo = 1;
+}
+
+void GameLogic::removeObj(ObjType objType, CandyObj& obj, float dTime, const std::string& key) {
+    if (objType != ObjType::CANDY || obj.isFly) return;
+    obj.isFly = true;
+    if (!key.empty()) obj.candy.Key = key;
+    if (PassLevel* level = PassLevel::action.get())
+        level->RemoveTarget(obj.node().position(), obj.row(), obj.col(), obj.candy.Key, &obj, dTime);
+}
+
+}  // namespace board

@@ -1,0 +1,313 @@
+#include "board/logic/remove_controlle.h"
+
+#include "board/level/level_manager.h"
+#include "board/logic/game_logic.h"
+#include "board/pieces/candy_obj.h"
+#include "board/pieces/candy_obj_anim.h"
+#include "board/spawn/candy_spawner.h"
+#include "board/spawn/grib_spawner.h"
+#include "foundation/data_manager.h"
+#include "foundation/table.h"
+#include "ui/sound_controller.h"
+
+#include <algorithm>
+
+namespace board {
+namespace {
+
+constexpr int lineScore = 60;
+
+bool busy(const CandyObj& piece) {
+    const CandyState s = piece.candy.State;
+    return s == CandyState::MOVE || s == CandyState::MOVING || s == CandyState::REMOVING || s == CandyState::WAIT ||
+           s == CandyState::WAITREMOVE || piece.candyObjAnim->IsHighShaking || piece.candyObjAnim->IsFouronShaking;
+}
+
+bool hundred(const CandyObj& piece) {
+    return piece.objRow().text("specialtype") == "100";
+}
+
+bool allHundred(const std::vector<CandyObj*>& run) {
+    return std::all_of(run.begin(), run.end(), [](const CandyObj* p) { return hundred(*p); });
+}
+
+bool holds(const std::vector<CandyObj*>& run, const CandySpawner& spawner, int row, int col) {
+    const CandyObj* piece = spawner.at(row, col);
+    return piece && RemoveControlle::FindObjByList(run, piece);
+}
+
+// The cascade step follows the removal sound: each wave that removed something raises it.
+void playRemove(bool removed) {
+    if (ui::SoundController* player = ui::SoundController::Sound.get()) {
+        player->playRemove(removed);
+    } else if (removed) {
+        if (ui::SoundController::iSonudLv > ui::SoundController::maxSoundLevel)
+            ui::SoundController::iSonudLv = ui::SoundController::maxSoundLevel;
+        ++ui::SoundController::iSonudLv;
+        ++ui::SoundController::iCombonTime;
+    }
+    if (removed) CalcScore::_iCombo = ui::SoundController::iSonudLv;
+}
+
+}  // namespace
+
+void RemoveControlle::awake() {
+    Controlle = engine::Ref<RemoveControlle>(*this);
+}
+
+void RemoveControlle::onDestroy() {
+    if (Controlle.get() == this) Controlle = nullptr;
+}
+
+bool RemoveControlle::FindObjByList(const std::vector<CandyObj*>& list, const CandyObj* candy) {
+    return std::find(list.begin(), list.end(), candy) != list.end();
+}
+
+bool RemoveControlle::CheckCandyNull(int row, int col, bool isCandy) const {
+    CandySpawner* spawner = CandySpawner::spawn.get();
+    GribSpawner* cells = GribSpawner::spawn.get();
+    if (!spawner || !cells || !cells->cellAt(row, col)) return false;
+    if (spawner->b_CandyObjArray) {
+        const std::string& key = spawner->_CandyObjArray.get(row, col);
+        if (key.empty()) return false;
+        const int type = foundation::DataManager::Instance().dDataGameObj.at(key).integer("type");
+        return type < 7 || type > 98 || !isCandy;
+    }
+    const CandyObj* piece = spawner->at(row, col);
+    if (!piece) return false;
+    if (!isCandy) return true;
+    return piece->candy.CandyType < 7 || piece->candy.CandyType >= 99;
+}
+
+// The per-tick pass.
+
+void RemoveControlle::CheckRemove() {
+    CandySpawner* spawner = CandySpawner::spawn.get();
+    GameLogic* logic = GameLogic::action.get();
+    if (!spawner || spawner->CandyObjArray.empty() || !logic) return;
+    bool idle = true;
+    for (CandyObj* piece : spawner->pieces())
+        if (busy(*piece)) {
+            logic->isTouch = false;
+            idle = false;
+            piece->HideTips();
+        }
+    for (CandyObj* piece : spawner->pieces()) piece->candy.isCheck = false;
+    logic->isTouch = true;
+    if (!isChange) Check();
+    if (logic->isTouch && idle && !isChange) CheckStalemateGoIEnumerator(true);
+    if (CandySpawner* still = CandySpawner::spawn.get())
+        for (CandyObj* piece : still->pieces()) piece->candy.isProtect = false;
+}
+
+void RemoveControlle::CheckObj(CandyObj& candy) {
+    if (foundation::DataManager::isPlayDebug) return;
+    candy.candy.State = CandyState::NONE;
+    candy.candy.isCheck = false;
+    CheckCreateSkillAndRemove(candy);
+    removeAll();
+}
+
+// Every loop reads the grid as it stands, so that a piece made or moved earlier in the pass is seen.
+template <typename Visit>
+static void eachCell(Visit visit) {
+    for (int c = 0;; ++c) {
+        CandySpawner* spawner = CandySpawner::spawn.get();
+        if (!spawner || c >= spawner->CandyObjArray.width()) return;
+        for (int r = 0; r < spawner->CandyObjArray.height(); ++r) {
+            CandySpawner* live = CandySpawner::spawn.get();
+            if (!live) return;
+            if (CandyObj* piece = live->at(r, c)) visit(*piece);
+        }
+    }
+}
+
+bool RemoveControlle::removeAll() {
+    bool removed = false;
+    eachCell([&](CandyObj& piece) {
+        if (!isChange) removed = Remove(piece) || removed;
+    });
+    return removed;
+}
+
+void RemoveControlle::Check() {
+    if (isChange) return;
+    removalPass();
+}
+
+void RemoveControlle::landingCheck() {
+    if (isChange) return;
+    removalPass();
+}
+
+void RemoveControlle::removalPass() {
+    eachCell([this](CandyObj& piece) {
+        if (!isChange) CheckCreateSkillAndRemove(piece);
+    });
+    const bool removed = removeAll();
+    eachCell([this](CandyObj& piece) {
+        if (!isChange) piece.shouji();
+    });
+    playRemove(removed);
+}
+
+// Groups.
+
+std::vector<CandyObj*> RemoveControlle::GetCandyGround(const CandyObj& candy) const {
+    std::vector<CandyObj*> found;
+    CandySpawner* spawner = CandySpawner::spawn.get();
+    const int r = candy.row(), c = candy.col();
+    const int cells[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
+    for (const auto& cell : cells)
+        if (CheckCandyNull(cell[0], cell[1], false)) {
+            CandyObj* piece = spawner->at(cell[0], cell[1]);
+            if (piece && piece->candy.CandyType == candy.candy.CandyType) found.push_back(piece);
+        }
+    return found;
+}
+
+bool RemoveControlle::CheckScoreCandyGround(const CandyObj& candy, bool vertical) const {
+    CandySpawner* spawner = CandySpawner::spawn.get();
+    const int r = candy.row(), c = candy.col();
+    const int dr = vertical ? 1 : 0, dc = vertical ? 0 : 1;
+    const auto same = [&](int row, int col) {
+        if (!CheckCandyNull(row, col, false)) return false;
+        const CandyObj* piece = spawner->at(row, col);
+        return piece && piece->candy.CandyType == candy.candy.CandyType;
+    };
+    return same(r - dr, c - dc) && same(r + dr, c + dc);
+}
+
+SkillType RemoveControlle::checkSearchSkill(const CandyObj& candy) const {
+    const auto row = candy.GetRow(candy.candy.Position, candy.candy.CandyType, nullptr);
+    const auto col = candy.GetCollumn(candy.candy.Position, candy.candy.CandyType, nullptr);
+    const auto unsettled = [](const std::vector<CandyObj*>& run) {
+        return std::any_of(run.begin(), run.end(),
+                           [](const CandyObj* p) { return p->candy.State != CandyState::NONE || p->candy.isChangeC; });
+    };
+    if (unsettled(row) || unsettled(col)) return SkillType::NONE;
+    const auto anyHundred = [](const std::vector<CandyObj*>& run) {
+        return std::any_of(run.begin(), run.end(), [](const CandyObj* p) { return hundred(*p); });
+    };
+    if (hundred(candy) || anyHundred(row) || anyHundred(col)) return SkillType::NONE;
+    CandySpawner& spawner = *CandySpawner::spawn;
+    const int r = candy.row(), c = candy.col();
+    if (row.size() + col.size() + 1 >= 5) {
+        if (row.size() > 3 || col.size() > 3) return SkillType::C_SKILL;
+        if (row.size() >= 2 && col.size() >= 2) {
+            const bool above = holds(col, spawner, r + 1, c), below = holds(col, spawner, r - 1, c);
+            const bool left = holds(row, spawner, r, c - 1), right = holds(row, spawner, r, c + 1);
+            if (above && below) return SkillType::T_SKILL;
+            if (left && right) return SkillType::T_SKILL;
+            if (above != below) return SkillType::L_SKILL;
+        }
+    }
+    if (row.size() > 2) return SkillType::V_SKILL;
+    if (col.size() > 2) return SkillType::H_SKILL;
+    return SkillType::NONE;
+}
+
+void RemoveControlle::CheckCreateSkillAndRemove(CandyObj& seed) {
+    if (!seed.objRow().flag("remove") || seed.candy.State != CandyState::NONE || seed.candy.isCheck ||
+        seed.candy.isProtect)
+        return;
+    std::vector<CandyObj*> group{&seed};
+    for (std::size_t i = 0; i < group.size(); ++i)
+        for (CandyObj* next : GetCandyGround(*group[i]))
+            if (!FindObjByList(group, next) && next->candy.State == CandyState::NONE) {
+                group.push_back(next);
+                next->candy.isCheck = true;
+            }
+    if (group.size() < 3) return;
+    markGroup(group);
+}
+
+void RemoveControlle::markGroup(std::vector<CandyObj*>& group) {
+    for (const CandyObj* member : group)
+        if (member->candy.State != CandyState::NONE) return;
+    CandyObj* best = nullptr;
+    SkillType bestRating = SkillType::NONE;
+    for (CandyObj* member : group) {
+        const SkillType rating = checkSearchSkill(*member);
+        if (int(rating) > int(bestRating)) {
+            best = member;
+            bestRating = rating;
+        }
+    }
+    if (best) best->candy.isProtect = true;
+    const auto unsettled = [](const std::vector<CandyObj*>& run) {
+        return std::any_of(run.begin(), run.end(), [](const CandyObj* p) {
+            return p->candy.State == CandyState::MOVE || p->candy.State == CandyState::MOVING || p->candy.isChangeC;
+        });
+    };
+    for (CandyObj* m : group) {
+        auto col = m->GetCollumn(m->candy.Position, m->candy.CandyType, nullptr);
+        auto row = m->GetRow(m->candy.Position, m->candy.CandyType, nullptr);
+        if (m != best) {
+            if (unsettled(col)) col.clear();
+            if (unsettled(row)) row.clear();
+        }
+        if (m->candy.isChangeC) col.clear(), row.clear();
+        if (hundred(*m)) {
+            if (allHundred(col)) col.clear();
+            if (allHundred(row)) row.clear();
+        }
+        if (col.size() < 2 && row.size() < 2) continue;
+        m->candy.islaying = false;
+        m->candy.RemoveIndex = 0;
+        if (m == best || m->candy.State == CandyState::REMOVING) continue;
+        m->candy.State = CandyState::REMOVE;
+        if (m->candy.skillType != SkillType::NONE) continue;
+        const bool vertical = col.size() == 2, horizontal = !vertical && row.size() == 2;
+        if ((vertical || horizontal) && CheckScoreCandyGround(*m, vertical)) {
+            m->candy.isPostMergeCandy = true;
+            m->candy.imergeScore = lineScore;
+        }
+    }
+    if (!best) return;
+    if (best->candy.skillType != SkillType::NONE) best->RemoveSkill();
+    best->candy.isProtect = true;
+    best->candy.skillType = bestRating;
+    best->candy.State = CandyState::CHANGE;
+}
+
+// Removal.
+
+bool RemoveControlle::Remove(CandyObj& candy) {
+    if (candy.candy.State == CandyState::CHANGE) {
+        candy.isFly = false;
+        candy.ChangeToSkill(candy.candy.skillType, true, false, true);
+        return true;
+    }
+    if (candy.candy.State == CandyState::REMOVE) {
+        candy.Destroy();
+        return true;
+    }
+    return false;
+}
+
+// A removal next to an object that reacts to it: colour-keyed objects go only for their own colour.
+void RemoveControlle::CheckCandyGroundRemove(CandyObj& candy) {
+    if (!candy.objRow().flag("effectround")) return;
+    CandySpawner* spawner = CandySpawner::spawn.get();
+    if (!spawner) return;
+    const int r = candy.row(), c = candy.col();
+    const int cells[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
+    std::vector<CandyObj*> neighbours;
+    for (const auto& cell : cells)
+        if (CheckCandyNull(cell[0], cell[1], false))
+            if (CandyObj* piece = spawner->at(cell[0], cell[1])) neighbours.push_back(piece);
+    const int removedType = candy.objRow().integer("type");
+    for (CandyObj* n : neighbours) {
+        if (!n->objRow().flag("removebyeffect") || n->candy.isProtect || n->candy.State != CandyState::NONE) continue;
+        const int type = n->objRow().integer("type");
+        if (type >= 13 && type <= 18) {
+            const int colour = type - 12;
+            if (removedType == colour || removedType == colour + 46) n->Destroy();
+            continue;
+        }
+        n->Destroy();
+    }
+}
+
+}  // namespace board

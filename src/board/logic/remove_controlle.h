@@ -1,0 +1,76 @@
+#pragma once
+/// The board's match-and-removal controller: the match pass that finds groups of three or more and chooses the
+/// special a shape makes, the removal step that consumes its marks, the neighbour reactions of a removal, and the
+/// two searches over a resting board: is any move left, and which move should the hint show.
+#include "board/level/board_types.h"
+#include "board/level/records.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace board {
+
+class CandyObj;
+
+/// The cells of a move and the direction of the one piece that moves, in the order the search found them.
+using MoveMap = std::vector<std::pair<BoardPosition, OrientationType>>;
+
+class RemoveControlle final : public engine::Component {
+public:
+    static inline engine::Ref<RemoveControlle> Controlle;
+    /// Hands out numbers for cells that cannot take part in a move, so that two such cells never compare equal.
+    static inline int CandyCoungIndex = 100;
+
+    bool isChange = false;
+    bool isJelly = false;
+    int addDangao = 0;
+
+    void awake() override;
+    void onDestroy() override;
+
+    // Matching.
+    void CheckRemove();
+    void CheckObj(CandyObj& candy);
+    void Check();
+    void CheckCreateSkillAndRemove(CandyObj& candy);
+    std::vector<CandyObj*> GetCandyGround(const CandyObj& candy) const;
+    SkillType checkSearchSkill(const CandyObj& candy) const;
+    bool CheckScoreCandyGround(const CandyObj& candy, bool vertical) const;
+    bool CheckCandyNull(int row, int col, bool isCandy) const;
+    static bool FindObjByList(const std::vector<CandyObj*>& list, const CandyObj* candy);
+    bool Remove(CandyObj& candy);
+    /// The landing match check: groups, removals, collection and the removal sound over the whole board.
+    void landingCheck();
+
+    // Reactions.
+    void CheckCandyGroundRemove(CandyObj& candy);
+
+    // Searches over a resting board.
+    void CheckStalemateGoIEnumerator(bool bshuffle);
+    std::optional<MoveMap> CheckStalemate(bool isLock, bool isTask, bool bBarrier);
+    bool CheckThreeRemove();
+    bool isLockMove(int x, int y) const;
+    bool CheckOrientationMove(int x, int y, OrientationType dir) const;
+    static BoardPosition GetOrientationTypePos(int x, int y, OrientationType dir);
+    int GetCandyType(int x, int y);
+    bool CheckRoundisBarrier(BoardPosition pos) const;
+    bool isTargetCandy(BoardPosition pos) const;
+    int CheckSkill(BoardPosition pos) const;
+    std::optional<MoveMap> CheckStalemateTipSkillToSkill_Precedence();
+    std::optional<MoveMap> CheckSkillForCai();
+    std::optional<MoveMap> CheckStalemateTipReleaseSkill_Precedence();
+    std::optional<MoveMap> CheckStalemateTipCreateSkill_Precedence();
+
+private:
+    void removalPass();
+    bool removeAll();
+    void markGroup(std::vector<CandyObj*>& group);
+    std::optional<MoveMap> CheckRoundSkill(int x, int y);
+    int getWeightForData(const MoveMap& map) const;
+    std::optional<MoveMap> createSearch(int shape);
+};
+
+}  // namespace board

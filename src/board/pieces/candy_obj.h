@@ -1,0 +1,116 @@
+#pragma once
+/// One piece on the board: a plain candy, a special candy or a board object that sits in the piece grid. It owns its
+/// `Candy` record and its sprite child `render` with the animation companion, and stands in the piece grid at its
+/// record's `Position`. It is created from an object key, turns into a special, is removed (its score, its report
+/// to the level, the hits on its own cell, its special's blast, then its despawn), moves (swaps, bumps, drops and
+/// landings) and scans its same-colour row and column for the match pass.
+#include "board/level/records.h"
+#include "engine/core/geometry.h"
+#include "engine/scene/component.h"
+
+#include <string>
+#include <vector>
+
+namespace foundation {
+class TableRow;
+}
+
+namespace board {
+
+class CandyObjAnim;
+
+class CandyObj final : public engine::Component {
+public:
+    Candy candy;
+    engine::Node* render = nullptr;
+    CandyObjAnim* candyObjAnim = nullptr;
+    engine::Node* Tips = nullptr;      // the hint mark
+    engine::Node* CellTips = nullptr;  // the booster target mark
+    std::string removeBySkillKey;
+    std::string oldanim;
+    bool isQingping[8]{};
+    bool isQingpingList[4]{};
+    int shape = 1;
+    int index = 0;
+    bool isFly = false;  // reported to the level session
+    bool issuoding = false;
+    bool isUseQP = false;
+
+    void awake() override;
+    void onDestroy() override;
+
+    /// Builds the piece for `key` at (row, col); `iCreateSkillType` is the level file's placed-special id.
+    void InitCandyObj(int row, int col, const std::string& key, int iCreateSkillType, const std::string& _index);
+    void ChangeToSkill(SkillType skillType, bool isCheckNearbyRemove, bool isOver, bool isAddtarget);
+    void ChangeToSkill_daoju(SkillType skillType, bool isCheckNearbyRemove, bool isOver);
+    void Destroy();
+    /// Fires the piece's special; true when a colour-ball routine now owns the piece.
+    bool RemoveSkill();
+    void checkNearbyRemove();
+    void CheckRemoveTop();
+    void shouji();
+    void RemoveAnimEnd();
+    void RemoveFromList(int x, int y);
+    void DespawnCandy();
+
+    void ShowTips(float DesTime);
+    void NowHideTips();
+    void HideTips();
+    void ShowCellTips();
+    void HideCellTips();
+    void ChangeCandySwitchHigh(bool bHigh, int order);
+    engine::Vec2 GetImgPostion() const;
+
+    // Movement.
+    void MoveTo(engine::Vec2 NewPos);
+    void MoveEnd();
+    void SetBackAnimation(CandyObj& other);
+    void SetBackAnimation2(int type);
+    void SwithOutEnd();
+    void DropTo(int x, int y, int type, int type2);
+    void DropEnd();
+    void DropEndAnimChangeState(bool ismovestate);
+
+    // Line scans: the pieces that continue colour `type` from `Pos`, never this piece itself.
+    std::vector<CandyObj*> GetRow(BoardPosition Pos, int type, CandyObj* bonus) const;
+    std::vector<CandyObj*> GetCollumn(BoardPosition Pos, int type, CandyObj* bonus) const;
+    std::vector<CandyObj*> GetLeft(BoardPosition Pos, int type) const;
+    std::vector<CandyObj*> GetRight(BoardPosition Pos, int type) const;
+    std::vector<CandyObj*> GetTop(BoardPosition Pos, int type) const;
+    std::vector<CandyObj*> GetBot(BoardPosition Pos, int type) const;
+
+    int row() const { return int(candy.Position.x); }
+    int col() const { return int(candy.Position.y); }
+    /// The piece's row of the object table.
+    const foundation::TableRow& objRow() const;
+    /// Whether the piece can be touched: its collider is on.
+    bool colliderOn() const { return collider_; }
+    void setColliderOn(bool on);
+    /// Sets the sprite's picture; an empty name hides it.
+    void setPicture(const std::string& picture);
+
+    /// The picture of a plain piece or special of colour `candyType` (1 to 6).
+    static std::string pictureOf(SkillType skill, int candyType, const std::string& key);
+
+private:
+    void setLook(SkillType skill);
+    void layFloor();
+    void scoreRemoval();
+    void playRemoveSound();
+    void report(const std::string& key);
+    engine::Routine removal();
+    engine::Routine despawnSoon();
+    engine::Routine clearFlyLater();
+    engine::Routine delayedBomb();
+    engine::Routine hideTipsLater(float seconds);
+    std::vector<CandyObj*> halfScan(BoardPosition Pos, int type, int dRow, int dCol) const;
+    bool stopsScan(int r, int c, int type) const;
+
+    bool collider_ = true;
+    mutable const foundation::TableRow* row_ = nullptr;  // the object row of `rowKey_`
+    mutable std::string rowKey_;
+    engine::Node* colourRing_ = nullptr;
+    engine::RoutineId tipsHide_ = 0;
+};
+
+}  // namespace board

@@ -1,0 +1,108 @@
+#pragma once
+/// The referee of one level: it builds the goal counters, credits every removed board object against the goals,
+/// detects the win, runs the idle hint and the reshuffle of a dead board, and owns the flags that the board and the
+/// panels read to know whether the level is live, won or lost. Publishes itself in `action`.
+#include "board/level/board_types.h"
+#include "board/level/level_manager.h"
+#include "engine/core/geometry.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+#include <glm/vec2.hpp>
+
+#include <string>
+#include <vector>
+
+namespace board {
+class CandyObj;
+}
+
+namespace session {
+
+class Bubble;
+
+class PassLevel final : public engine::Component {
+public:
+    static inline engine::Ref<PassLevel> action;
+    static inline bool isWinFlag = false;
+    static inline bool isLoseFlag = false;
+    static inline bool isLevelStart = false;
+    static inline bool isLevelSwitch = true;
+    static inline int iMoveCount = 0;
+
+    std::vector<board::LevelObject> AllTarget;
+    std::vector<Bubble*> AllTargetBubbles;
+    int iAllTarget = 0;
+    int _ShowiAllTarget = 0;
+    bool isUpdate = true;
+    bool isStartGame = false;
+    int olddibancount = 0;
+    bool isRestChange = false;
+    bool bOpenBuySetupUI = false;
+    float winDelayTime = 0.2f;
+    int bCheckTipTime = 50;
+    int iNowbCheckTipTime = 0;
+    std::vector<glm::ivec2> ShuffleOldPos;  // (row, col)
+    std::vector<board::CandyObj*> DealList;
+    std::vector<board::CandyObj*> DealListOver;
+    engine::Node* CandyParent = nullptr;  // where flying icons start
+    engine::Node* CenterBG = nullptr;     // where the goal counters stand
+    engine::Node* Screen_play = nullptr;
+
+    static constexpr const char* GCandyIco = "Board/CandyIco";
+    static constexpr const char* TargetNumObj = "Board/TargetNum";
+    static constexpr float cellPitch = 0.76f;
+    static constexpr float shuffleFlight = 0.67f;
+    static constexpr float dealSettle = 1.58f;
+    static constexpr int maxDeals = 20000;
+    static constexpr int strictDeals = 1000;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    void RemoveTarget(engine::Vec2 position, int row, int col, const std::string& key, board::CandyObj* piece,
+                      float delay);
+    bool CheckPass() const;
+    void Win();
+    bool isCanUseSkill(bool isCheckShake) const;
+    bool isTargetCandy(int candyType) const;
+    bool isTarget(const std::string& key) const;
+    bool CheckStartMove() const { return isStartGame; }
+    void ResetNowbCheckTipTime() { iNowbCheckTipTime = 0; }
+    /// The picture of a goal key's icon, or empty for a key that no table knows.
+    static std::string getNewSprite(const std::string& key);
+    void FlyNew(engine::Node& icon, engine::Vec2 position, int row, int col, const std::string& key, Bubble& counter);
+    void PlayLoseAn(bool bcontinue);
+    void CheckLoseType();
+    void overlevelGame() {}
+
+    // Reshuffle.
+    void StartCheckStalemate(bool bauto);
+    void CandyShuffle(bool bFly, bool bauto);
+    void CandyDeal(bool bFly, bool bauto);
+    bool ReadCandyDeal(int deal);
+    /// Where the automatic reshuffle gathers the pieces, in board units.
+    engine::Vec2 gatherPoint() const;
+    engine::Vec2 boardCentre() const;
+
+    /// Clears the flags that belong to one level start, so that a level left in mid-move cannot block the next.
+    static void resetLevelFlags();
+
+private:
+    void setUpCounters();
+    bool matches(const std::string& counterKey, const std::string& removedKey) const;
+    engine::Routine winRoutine();
+    engine::Routine idleHint();
+    engine::Routine reshuffle(bool bauto);
+    engine::Routine loseWatch(bool bcontinue);
+    void OpenBuySetupUI();
+    void lose();
+    bool winStarted_ = false;
+};
+
+/// The counter x positions for 1 to 5 goals, in world units as the level screen lays them.
+float counterX(int goals, int index);
+
+}  // namespace session

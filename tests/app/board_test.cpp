@@ -1,0 +1,122 @@
+// The board played through the real game: small boards drawn as text, real swipes, and what the board looks like
+// once it rests.
+#include "board_support.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace {
+
+using nlohmann::json;
+using test::ask;
+
+bool full(const json& board) {
+    for (const auto& row : board["rows"])
+        if (row.get<std::string>().find('.') != std::string::npos) return false;
+    return true;
+}
+
+// Three in a row, or in a column, anywhere on the board.
+bool hasLine(const json& board) {
+    std::vector<std::string> rows;
+    for (const auto& row : board["rows"]) rows.push_back(row.get<std::string>());
+    const auto plain = [](char c) { return c >= 'A' && c <= 'F' ? c : c >= 'a' && c <= 'f' ? char(c - 'a' + 'A') : 0; };
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const char k = plain(rows[r][c]);
+            if (!k) continue;
+            if (c + 2 < rows[r].size() && plain(rows[r][c + 1]) == k && plain(rows[r][c + 2]) == k) return true;
+            if (r + 2 < rows.size() && plain(rows[r + 1][c]) == k && plain(rows[r + 2][c]) == k) return true;
+        }
+    return false;
+}
+
+TEST(Board, ALineOfThreeGoesScoresAndRefills) {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "board-three")));
+    ask(driver, "settle");
+    EXPECT_EQ(ask(driver, "board")["rows"], json(level.rows));
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "wait 0.5");
+    const json after = ask(driver, "board");
+    EXPECT_EQ(after["moves"], 19);
+    EXPECT_EQ(after["score"], 60);
+    ask(driver, "settle");
+    const json rest = ask(driver, "board");
+    EXPECT_TRUE(full(rest)) << rest.dump();
+    EXPECT_FALSE(hasLine(rest)) << rest.dump();
+    EXPECT_LE(rest["goals"][0]["value"].get<int>(), 27);
+}
+
+TEST(Board, ASwapThatMakesNoLineBumpsBackAndCostsNoMove) {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "board-refused")));
+    ask(driver, "settle");
+    ask(driver, "swipe 4 0 right");
+    ask(driver, "settle");
+    const json after = ask(driver, "board");
+    EXPECT_EQ(after["rows"], json(level.rows));
+    EXPECT_EQ(after["moves"], 20);
+    EXPECT_EQ(after["score"], 0);
+}
+
+// Each shape makes its special where the player moved, and the rest of the shape goes.
+TEST(Board, ShapesMakeTheirSpecials) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        const char* swipe;
+        int row, col;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"four in a row", {"BCDBC", "CDADB", "AABAC", "DBCDB", "BCDBC"}, "swipe 3 2 down", 2, 2, "column"},
+        {"four in a column", {"BCDBC", "CDABD", "BABCD", "CDADB", "DBACB"}, "swipe 2 1 right", 2, 2, "row"},
+        {"five in a row", {"BCDBC", "CDADB", "AABAA", "DBCDB", "BCDBC"}, "swipe 3 2 down", 2, 2, "colourBall"},
+        {"an L", {"ACDBC", "ACBCD", "BAADB", "ADCDB", "BCDBC"}, "swipe 1 0 up", 2, 0, "area"},
+        {"a T", {"BCDBC", "CDADB", "BACAB", "DBADC", "BCACD"}, "swipe 3 2 down", 2, 2, "diagonal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TextLevel level;
+        level.rows = c.rows;
+        app::Driver driver(test::levelOptions(test::writeLevel(level, "board-shape")));
+        ask(driver, "settle");
+        ask(driver, c.swipe);
+        ask(driver, "wait 0.35");
+        const json board = ask(driver, "board");
+        bool found = false;
+        for (const auto& special : board["specials"])
+            // The special is made where the player moved, and falls as the cells below it empty.
+            found = found || (special["row"] <= c.row && special["col"] == c.col && special["kind"] == c.kind);
+        EXPECT_TRUE(found) << board.dump();
+    }
+}
+
+// Random swipes, legal and not, over many seeds: the board always comes to rest full and with no line left.
+TEST(Board, RandomSwipesAlwaysLeaveAFullConsistentBoard) {
+    test::TextLevel level;
+    level.rows = std::vector<std::string>(7, "???????");
+    level.moves = 40;
+    level.goals = R"([{"A": 500}])";
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        app::Driver driver(test::levelOptions(test::writeLevel(level, "board-soak"), seed));
+        ask(driver, "settle");
+        std::mt19937 pick{unsigned(seed)};
+        const char* directions[] = {"up", "down", "left", "right"};
+        for (int move = 0; move < 12; ++move) {
+            const int r = int(pick() % 7), c = int(pick() % 7);
+            ask(driver, "swipe " + std::to_string(r) + " " + std::to_string(c) + " " + directions[pick() % 4]);
+            ask(driver, "settle");
+            const json board = ask(driver, "board");
+            ASSERT_TRUE(full(board)) << board.dump();
+            ASSERT_FALSE(hasLine(board)) << board.dump();
+        }
+    }
+}
+
+}  // namespace
