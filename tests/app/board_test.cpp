@@ -1,5 +1,6 @@
 // The board played through the real game: small boards drawn as text, real swipes, and what the board looks like
 // once it rests.
+#include "board/logic/remove_controlle.h"
 #include "board_support.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +118,41 @@ TEST(Board, RandomSwipesAlwaysLeaveAFullConsistentBoard) {
             ASSERT_FALSE(hasLine(board)) << board.dump();
         }
     }
+}
+
+// The move that the board's own search finds: the piece to swipe and which way.
+std::string botMove() {
+    const auto move = board::RemoveControlle::Controlle->CheckStalemate(false, false, false);
+    if (!move) return "";
+    static const char* names[] = {"", "up", "down", "left", "right"};
+    for (const auto& [cell, direction] : *move)
+        if (direction != board::OrientationType::NONE)
+            return "swipe " + std::to_string(int(cell.x)) + " " + std::to_string(int(cell.y)) + " " +
+                   names[int(direction)];
+    return "";
+}
+
+// Icons fly to the counter, and the landing that meets the last goal wins the level.
+TEST(Board, ABotThatMakesTheFoundMovesCollectsTheGoalAndWins) {
+    test::TextLevel level;
+    level.rows = std::vector<std::string>(7, "???????");
+    level.goals = R"([{"A": 8}, {"B": 5}])";
+    level.moves = 40;
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "board-win"), 5));
+    ask(driver, "settle");
+    json board = ask(driver, "board");
+    ASSERT_EQ(board["goals"].size(), 2u);
+    for (int move = 0; move < 40 && !board["won"].get<bool>(); ++move) {
+        const std::string swipe = botMove();
+        ASSERT_FALSE(swipe.empty()) << board.dump();
+        ask(driver, swipe);
+        ask(driver, "settle");
+        board = ask(driver, "board");
+        ASSERT_FALSE(hasLine(board)) << board.dump();
+    }
+    EXPECT_TRUE(board["won"].get<bool>()) << board.dump();
+    for (const auto& goal : board["goals"]) EXPECT_LE(goal["value"].get<int>(), 0) << board.dump();
+    EXPECT_GT(board["moves"].get<int>(), 0);
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ void RemoveControlle::CheckRemove() {
     for (CandyObj* piece : spawner->pieces()) piece->candy.isCheck = false;
     logic->isTouch = true;
     if (!isChange) Check();
-    if (logic->isTouch && idle && !isChange) CheckStalemateGoIEnumerator(true);
+    // A three-line blast holds the board still while it gathers; no reshuffle may start under it.
+    if (logic->isTouch && idle && !isChange && logic->mGameState == GameState::NONE) CheckStalemateGoIEnumerator(true);
     if (CandySpawner* still = CandySpawner::spawn.get())
         for (CandyObj* piece : still->pieces()) piece->candy.isProtect = false;
 }

@@ -425,7 +425,7 @@ struct PatternSet {
 
 /// The special-making searches in the order the hint prefers them.
 enum class SpecialShape { five = 0, t = 1, l = 2, columnFour = 3, rowFour = 4 };
-constexpr std::array<SpecialShape, 5> specialShapes{SpecialShape::t, SpecialShape::five, SpecialShape::l,
+constexpr std::array<SpecialShape, 5> specialShapes{SpecialShape::five, SpecialShape::t, SpecialShape::l,
                                                     SpecialShape::columnFour, SpecialShape::rowFour};
 
 PatternSet patternsOf(int shape) {
@@ -536,7 +536,7 @@ std::optional<MoveMap> RemoveControlle::CheckStalemate(bool isLock, bool isTask,
     const Snapshot& board = readBoard(*this);
     std::optional<MoveMap> found;
     walkLineMoves(board, true, [&](const LineMove& move) {
-        if (false) return false;
+        if (onlyNeverLines(board, {move.first, move.second, move.mover})) return false;
         if (isTask && !isTargetCandy(at(move.mover.row, move.mover.col))) return false;
         if (bBarrier) {
             const BoardPosition into = GetOrientationTypePos(move.mover.row, move.mover.col, move.dir);

@@ -26,6 +26,7 @@
 #include "foundation/support.h"
 #include "foundation/table.h"
 #include "session/bubble.h"
+#include "session/candy_shuffle_parent.h"
 #include "session/pass_level.h"
 #include "ui/base_ui_animation.h"
 #include "ui/sound_controller.h"
@@ -33,6 +34,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -383,6 +385,37 @@ TEST_F(SearchTest, SpecialsAndPiecesThatMayNotMoveKeepTheirCellsThroughAReshuffl
     EXPECT_EQ(after[4][0], 'a');  // the column special, drawn as any special
     EXPECT_EQ(after[0][6], 'X');
     EXPECT_EQ(after[2][3], 'W');
+    expectPiecesOnTheirCells();
+}
+
+TEST_F(SearchTest, TheShuffleBoosterGathersIntoItsOverlayAndDealsOutWhenTheOverlayHasChurned) {
+    play({".......", ".......", "..F....", "...FF..", "......."});
+    const std::vector<std::string> before = board();
+    DataManager::bSkillIng = true;  // as the booster sets it
+    level().StartCheckStalemate(false);
+    ASSERT_TRUE(level().isRestChange);
+    const session::CandyShuffleParent* overlay = session::CandyShuffleParent::action.get();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->xipai1Obj && overlay->xipai2Obj);
+    EXPECT_EQ(overlay->xipai1Obj->position(), engine::Vec2(0, 0));
+    run(0.4);
+    EXPECT_FALSE(overlay->candy_in) << "the pieces wait for the overlay to open";
+    EXPECT_EQ(CandySpawner::spawn->pieces().size(), 35u);
+    run(0.2);
+    EXPECT_TRUE(overlay->candy_in);
+    run(0.8);
+    const engine::Vec2 centre = level().boardCentre();
+    for (const CandyObj* gathered : CandySpawner::spawn->pieces())
+        EXPECT_LT(glm::length(gathered->node().position() - centre), 1e-3f) << "every plain piece is gathered";
+    run(0.5);
+    EXPECT_FALSE(overlay->candy_out) << "dealt out only once the overlay has churned";
+    run(0.3);
+    EXPECT_TRUE(overlay->candy_out);
+    runUntilSettled(6);
+    EXPECT_FALSE(DataManager::bSkillIng);
+    run(1);
+    EXPECT_FALSE(overlay->xipai1Obj || overlay->xipai2Obj) << "the overlay has closed and gone";
+    EXPECT_EQ(keysOf(board()), keysOf(before));
     expectPiecesOnTheirCells();
 }
 
