@@ -2,6 +2,10 @@
 // once it rests.
 #include "board/logic/remove_controlle.h"
 #include "board_support.h"
+#include "engine/core/log.h"
+#include "foundation/data_manager.h"
+#include "foundation/scene_manager.h"
+#include "ui/base_ui_animation.h"
 
 #include <gmock/gmock.h>
 
@@ -153,6 +157,50 @@ TEST(Board, ABotThatMakesTheFoundMovesCollectsTheGoalAndWins) {
     EXPECT_TRUE(board["won"].get<bool>()) << board.dump();
     for (const auto& goal : board["goals"]) EXPECT_LE(goal["value"].get<int>(), 0) << board.dump();
     EXPECT_GT(board["moves"].get<int>(), 0);
+}
+
+// A level that cannot be played sends the player back to the map, with what they had.
+TEST(Board, ALevelThatCannotBeBuiltGoesBackToTheMap) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::string colours;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no move can ever be made",
+         {"ABCABC", "CABCAB", "BCABCA", "ABCABC", "CABCAB"},
+         R"({"A": 1, "B": 1, "C": 1})",
+         "no opening board"},
+        {"a colour that no table has", {"????", "????", "????"}, R"({"Q": 1, "A": 1})", "\"gemSpawnChance.Q\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TextLevel level;
+        level.rows = c.rows;
+        level.colours = c.colours;
+        app::Driver driver(test::levelOptions(test::writeLevel(level, "board-bad")));
+        const json state = ask(driver, "settle"), after = ask(driver, "state");
+        EXPECT_EQ(after["scene"], "LevelScene");
+        ASSERT_EQ(after["errors"].size(), 1u) << after.dump();
+        EXPECT_THAT(after["errors"][0].get<std::string>(), testing::HasSubstr(c.says));
+        engine::log::takeErrors();
+    }
+}
+
+// What belongs to one level start begins afresh with the next, whatever the last level left behind.
+TEST(Board, ALevelLeftInMidMoveDoesNotBlockTheNext) {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "board-again")));
+    ask(driver, "settle");
+    ui::BaseUIAnimation::instance().flyCount = 3;
+    foundation::DataManager::bSkillIng = true;
+    foundation::SceneManager::Instance().ChangeScene(foundation::EnumSceneType::GameScene);
+    ask(driver, "settle");
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "settle");
+    EXPECT_EQ(ask(driver, "board")["moves"], 19);
 }
 
 }  // namespace

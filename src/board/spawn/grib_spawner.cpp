@@ -13,9 +13,9 @@ namespace {
 
 constexpr float edgeOffset = 0.46f;  // from a cell's centre to the middle of its frame band, world units
 constexpr int plateOrder = -20;
-constexpr int edgeOrder = -19;
+constexpr int edgeOrder = 10;  // over the pieces, so that a piece entering from above slides out from under the frame
 constexpr float cellPixels = 76;
-constexpr float framePixels = 16 + 4;  // the band and a little of its shadow
+constexpr float framePixels = 16;  // the band: a piece above it is hidden
 
 void framePiece(engine::Node& parent, const char* picture, engine::Vec2 at, float rotation, int order) {
     engine::Node& piece = parent.addChild(picture);

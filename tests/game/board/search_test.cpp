@@ -26,6 +26,7 @@
 #include "foundation/support.h"
 #include "foundation/table.h"
 #include "session/bubble.h"
+#include "session/candy_ico.h"
 #include "session/candy_shuffle_parent.h"
 #include "session/pass_level.h"
 #include "ui/base_ui_animation.h"
@@ -521,6 +522,24 @@ TEST_F(SearchTest, GoalIconsLandOneByOneAndTheLastLandingWinsTheLevel) {
     EXPECT_EQ(LevelManager::RemoveTargetNum, LevelManager::AllTargetNum + 1);
     EXPECT_GT(LevelManager::RemoveTargetNum, collected);
     EXPECT_EQ(DataManager::Instance().GetDBKey("DB_NowPsscandy", 0), 2);
+}
+
+TEST_F(SearchTest, ABoosterIconFliesToItsCellAndTurnsThePieceThereIntoItsSpecial) {
+    play({".......", ".......", ".......", ".......", "......."});
+    engine::Node& icon = engine::world().instantiate(PassLevel::GCandyIco, CandySpawner::spawn->CandyParent);
+    icon.setPosition({0, 6});
+    auto& ico = icon.require<session::CandyIco>();
+    const engine::Vec2 cell = DataManager::GetPositionByRowCol(2, 3);
+    ico.startRoutine(ico.TweenMoveSkill(false, &piece(2, 3), cell, {2, 3}, "A", SkillType::H_SKILL));
+    const float flight = glm::length(cell - engine::Vec2{0, 6}) / session::CandyIco::flightSpeed +
+                         session::CandyIco::specialFlightExtra + session::CandyIco::specialFlightDelay;
+    const engine::Ref<engine::Node> flying(icon);
+    run(flight - 0.1);
+    EXPECT_TRUE(flying);
+    EXPECT_EQ(piece(2, 3).candy.skillType, SkillType::NONE);
+    run(0.2);
+    EXPECT_FALSE(flying);
+    EXPECT_EQ(piece(2, 3).candy.skillType, SkillType::H_SKILL);
 }
 
 }  // namespace
