@@ -10,6 +10,7 @@
 #include "engine/scene/registry.h"
 #include "session/bubble.h"
 #include "session/candy_ico.h"
+#include "session/candy_shuffle_parent.h"
 #include "session/pass_level.h"
 
 namespace board {
@@ -29,6 +30,7 @@ void registerBoardComponents() {
     registerComponent<session::PassLevel>("PassLevel");
     registerComponent<session::Bubble>("Bubble");
     registerComponent<session::CandyIco>("CandyIco");
+    registerComponent<session::CandyShuffleParent>("CandyShuffleParent");
 }
 
 }  // namespace board

@@ -41,6 +41,10 @@ inline constexpr int switchOn = 0;
 inline constexpr int switchOff = 1;
 inline constexpr std::string_view powerTime = "iPowerTimeDKey";
 
+// Levels.
+inline constexpr std::string_view collectedColours =
+    "DB_NowPsscandy";  // goal candies of a plain colour collected, ever
+
 /// A fixed part followed by a number or a text: `composed(boosterLock, 4)` is "DB_SkillOpen_4".
 inline std::string composed(std::string_view prefix, int number) {
     return fmt::format("{}{}", prefix, number);

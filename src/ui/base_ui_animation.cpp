@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/ddol_singleton.h"
+#include "foundation/saved_keys.h"
 #include "session/bubble.h"
 #include "session/candy_ico.h"
 #include "session/candy_shuffle_parent.h"
@@ -70,7 +71,6 @@ constexpr Vec2 iconPopFrom{0.5f, 0.5f};
 constexpr Vec2 iconPopTo{1.1f, 1.1f};
 constexpr float iconPopSeconds = 0.1f;
 constexpr int pathResolution = 10;
-constexpr const char* collectedColoursKey = "DB_NowPsscandy";
 constexpr const char* gatheredObstacleKey = "CO1";
 constexpr int landingThrottle = 200;
 constexpr float gatherRaiseDelay = 0.2f;
@@ -313,7 +313,8 @@ void BaseUIAnimation::EndFlyNew(Node& candy, session::Bubble* bubble) {
         ++board::LevelManager::RemoveTargetNum;
         if (isColourKey(bubble->key)) {
             auto& saved = data();
-            saved.SaveDBKey(collectedColoursKey, saved.GetDBKey(collectedColoursKey, 0) + 1);
+            saved.SaveDBKey(foundation::keys::collectedColours,
+                            saved.GetDBKey(foundation::keys::collectedColours, 0) + 1);
         }
     }
     const auto* icon = candy.get<session::CandyIco>();
