@@ -1,7 +1,8 @@
 #pragma once
 // Levels drawn as text for the board's tests, played through the real game with real swipes. A board is given top
 // row first, one character a cell: "A" to "F" a candy, "a" to "f" a row special of that colour, "1" to "6" a column
-// special, "*" a colour ball, "." an empty cell that the refill fills, "?" a cell dealt at random, " " no cell.
+// special, "r" to "w" an area special, "k" to "p" a diagonal special, "*" a colour ball, "." an empty cell that the
+// refill fills, "?" a cell dealt at random, " " no cell.
 #include "app/driver.h"
 
 #include <nlohmann/json.hpp>
@@ -26,7 +27,9 @@ inline std::string cellOf(char c) {
     if (c >= 'A' && c <= 'F') return std::string(1, c) + "#@#0#@#";
     if (c >= 'a' && c <= 'f') return std::string(1, char(c - 'a' + 'A')) + "#1#0#@#";
     if (c >= '1' && c <= '6') return std::string(1, char(c - '1' + 'A')) + "#2#0#@#";
-    if (c == '*') return "A#7#0#@#";
+    if (c >= 'r' && c <= 'w') return std::string(1, char(c - 'r' + 'A')) + "#3#0#@#";  // an area special
+    if (c >= 'k' && c <= 'p') return std::string(1, char(c - 'k' + 'A')) + "#4#0#@#";  // a diagonal special
+    if (c == '*') return "G#7#0#@#";
     if (c == '.') return "@#@#0#G#";
     return "@#@#0#@#";
 }

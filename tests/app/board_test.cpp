@@ -1,5 +1,6 @@
 // The board played through the real game: small boards drawn as text, real swipes, and what the board looks like
 // once it rests.
+#include "board/logic/game_logic.h"
 #include "board/logic/remove_controlle.h"
 #include "board_support.h"
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 namespace {
 
@@ -201,6 +203,112 @@ TEST(Board, ALevelLeftInMidMoveDoesNotBlockTheNext) {
     ask(driver, "swipe 2 2 right");
     ask(driver, "settle");
     EXPECT_EQ(ask(driver, "board")["moves"], 19);
+}
+
+// Two specials swapped by a swipe fire the blast of their pair from the cell the first one moved to. The board's
+// tick is stopped once the swap is made, so that the cells the blast empties stay empty to be read.
+TEST(Board, EachPairOfSpecialsClearsItsCells) {
+    using Cells = std::set<std::pair<int, int>>;
+    const int centreRow = 4, centreCol = 5;
+    const auto rows = [](int from, int to) {
+        Cells cells;
+        for (int r = from; r <= to; ++r)
+            for (int c = 0; c < 9; ++c) cells.insert({r, c});
+        return cells;
+    };
+    const auto cols = [](int from, int to) {
+        Cells cells;
+        for (int c = from; c <= to; ++c)
+            for (int r = 0; r < 9; ++r) cells.insert({r, c});
+        return cells;
+    };
+    const auto diagonals = [&] {
+        Cells cells;
+        for (int d = -8; d <= 8; ++d)
+            for (int s : {1, -1})
+                if (int r = centreRow + d, c = centreCol + s * d; r >= 0 && r < 9 && c >= 0 && c < 9)
+                    cells.insert({r, c});
+        return cells;
+    };
+    const auto join = [](std::initializer_list<Cells> parts) {
+        Cells all;
+        for (const Cells& part : parts) all.insert(part.begin(), part.end());
+        return all;
+    };
+    struct Case {
+        const char* name;
+        char first, second;
+        Cells cleared;
+    };
+    const Case cases[] = {
+        {"row and column", 'a', '1', join({rows(4, 4), cols(5, 5)})},
+        {"two rows", 'a', 'b', join({rows(4, 4), cols(5, 5)})},
+        {"two areas", 'r', 's', join({rows(3, 5), cols(4, 6)})},
+        {"two diagonals", 'k', 'l', join({rows(3, 5), cols(4, 6)})},
+        {"area and row", 'r', 'a', rows(3, 5)},
+        {"area and column", 'r', '1', join({cols(4, 6), {{4, 4}}})},
+        {"diagonal and row", 'k', 'a', join({rows(4, 4), cols(5, 5), diagonals()})},
+        {"two colour balls", '*', '*', rows(0, 8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TextLevel level;
+        level.rows = std::vector<std::string>(9, "?????????");
+        level.rows[8 - centreRow][4] = c.first;
+        level.rows[8 - centreRow][5] = c.second;
+        app::Driver driver(test::levelOptions(test::writeLevel(level, "board-pair")));
+        ask(driver, "settle");
+        ask(driver, "swipe 4 4 right");
+        board::GameLogic::action->setEnabled(false);
+        // The double colour ball waits 3.4 s before its rings go out, 0.15 s apart.
+        ask(driver, c.first == '*' ? "wait 6" : "wait 3");
+        const json board = ask(driver, "board");
+        Cells empty;
+        for (int r = 0; r < 9; ++r)
+            for (int col = 0; col < 9; ++col)
+                if (board["rows"][std::size_t(8 - r)].get<std::string>()[std::size_t(col)] == '.')
+                    empty.insert({r, col});
+        EXPECT_EQ(empty, c.cleared) << board.dump();
+        EXPECT_EQ(board["moves"], 19);
+        // The double colour ball's bubble has the ball's colour, which no score bubble counts.
+        if (c.first == '*')
+            EXPECT_EQ(board["score"], 0);
+        else
+            EXPECT_GT(board["score"].get<int>(), 0);
+    }
+}
+
+// A colour ball swapped with a candy takes every candy of that colour, the partner too; with a striped candy,
+// those candies turn striped first and go off one after another.
+TEST(Board, AColourBallTakesItsPartnersColour) {
+    for (const char partner : {'B', 'b'}) {
+        SCOPED_TRACE(partner);
+        test::TextLevel level;
+        level.rows = std::vector<std::string>(9, "?????????");
+        level.rows[4][4] = '*';
+        level.rows[4][5] = partner;
+        app::Driver driver(test::levelOptions(test::writeLevel(level, "board-ball")));
+        ask(driver, "settle");
+        const json before = ask(driver, "board");
+        ask(driver, "swipe 4 4 right");
+        board::GameLogic::action->setEnabled(false);
+        // The balls fly after 1.6 s and the sweep comes 1.2 s later; striped targets then go 0.1 s apart.
+        ask(driver, partner == 'B' ? "wait 4" : "wait 9");
+        const json after = ask(driver, "board");
+        int yellow = 0;
+        for (std::size_t r = 0; r < 9; ++r)
+            for (std::size_t c = 0; c < 9; ++c) {
+                const char was = before["rows"][r].get<std::string>()[c];
+                const char now = after["rows"][r].get<std::string>()[c];
+                if (was == 'B' || was == 'b') ++yellow;
+                EXPECT_NE(now, 'B') << after.dump();
+                if (partner == 'B' && (was == 'B' || was == '*')) {
+                    EXPECT_EQ(now, '.') << r << ", " << c;
+                }
+            }
+        EXPECT_GE(yellow, 3);
+        EXPECT_GT(after["score"].get<int>(), 0);
+    }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // their ratio (or, with --json, one object from row name to figure).
 //
 // The bare program opens the same window and draws one backdrop, 81 cells, 81 pieces and four texts. It runs as
-// a child process of the bench, so that its launch, its memory and its frames are its own.
+// a child process of the bench, so that its launch, its memory and its frames are its own; so does each of the
+// game's measured runs (the level's frames, the reshuffle, the bot), since the game's managers live as long as the
+// process.
 #include "app/game_app.h"
+#include "bot.h"
 #include "engine/core/log.h"
 #include "engine/host/host.h"
 #include "engine/scene/node.h"
@@ -11,6 +14,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "level_frames.h"
+#include "reshuffle.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -135,11 +140,37 @@ int runGameStart(Clock::time_point launched) {
     return 0;
 }
 
-/// Runs a child of this program and reads the JSON line it prints.
-Json runChild(const std::string& self, const std::string& arguments) {
+/// The child: plays two colour balls clearing the level's board, drawn, and prints each frame's milliseconds.
+int runLevelFrames(std::uint64_t seed, Clock::time_point launched) {
+    std::cout << Json{{"frames", bench::colourBallClearFrames(seed, launched)}}.dump() << std::endl;
+    return 0;
+}
+
+/// The child: times the reshuffle's refused deals, the game's and the flat array's.
+int runReshuffle(std::uint64_t seed) {
+    const bench::ReshuffleFigures figures = bench::measureReshuffle(session::PassLevel::maxDeals, seed);
+    std::cout << Json{{"reshuffle", figures.gameMs}, {"flat", figures.flatMs}}.dump() << std::endl;
+    return 0;
+}
+
+/// The child: lets the bot play undrawn on one core and prints the game seconds it played per second.
+int runUndrawn(double gameSeconds, std::uint64_t seed) {
+    const bench::BotFigures figures = bench::measureUndrawnSpeed(gameSeconds, seed);
+    std::cout << Json{{"undrawn_speed", figures.gameSeconds / figures.wallSeconds},
+                      {"game_seconds", figures.gameSeconds},
+                      {"levels", figures.levels},
+                      {"swipes", figures.swipes}}
+                     .dump()
+              << std::endl;
+    return 0;
+}
+
+/// Runs a child of this program and reads the JSON line it prints; a child that opens a window gets a virtual
+/// display when there is no real one.
+Json runChild(const std::string& self, const std::string& arguments, bool window = true) {
     const bool display = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
-    const std::string command =
-        (display ? "" : "xvfb-run -a -s '-screen 0 1280x1440x24' ") + self + " " + arguments + " 2>/dev/null";
+    const std::string command = (display || !window ? "" : "xvfb-run -a -s '-screen 0 1280x1440x24' ") + self + " " +
+                                arguments + " 2>/dev/null";
     std::FILE* out = ::popen(command.c_str(), "r");
     std::string text;
     char buffer[4096];
@@ -147,6 +178,21 @@ Json runChild(const std::string& self, const std::string& arguments) {
     if (::pclose(out) != 0 || text.empty()) throw std::runtime_error("the child run failed: " + command);
     return Json::parse(text.substr(text.rfind('{')));
 }
+
+/// The level's frames over as many clears, each on a board of its own seed, as it takes to reach `frames`.
+std::vector<double> levelFrames(const std::string& self, int frames, std::uint64_t seed) {
+    std::vector<double> pooled;
+    for (std::uint64_t run = 0; int(pooled.size()) < frames; ++run) {
+        const Json child = runChild(self, "--level-frames --seed " + std::to_string(seed + run));
+        const auto some = child["frames"].get<std::vector<double>>();
+        if (some.empty()) throw std::runtime_error("a clear of the level's board drew no frame");
+        pooled.insert(pooled.end(), some.begin(), some.end());
+    }
+    return pooled;
+}
+
+/// The least undrawn speed, in game seconds a second.
+constexpr double minimumSpeed = 1000;
 
 struct Row {
     std::string name;
@@ -160,16 +206,27 @@ struct Row {
 int main(int argc, char** argv) {
     const auto launched = Clock::now();
     CLI::App cli("Measures Vantrope's figures beside the bare program's.", "vantrope-bench");
-    bool json = false, bare = false, gameStart = false;
+    bool json = false, bare = false, gameStart = false, levelFramesChild = false, reshuffle = false, undrawn = false;
     int frames = 600;
+    std::uint64_t seed = 1;
+    double botSeconds = 600;
     cli.add_flag("--json", json, "print one object from row name to figure");
     cli.add_option("--frames", frames, "frames to measure in each run")->check(CLI::Range(20, 100000));
+    cli.add_option("--seed", seed, "the first seed of the game's measured runs");
+    cli.add_option("--bot-seconds", botSeconds, "game seconds for the bot to play undrawn")
+        ->check(CLI::Range(10.0, 100000.0));
     cli.add_flag("--bare", bare, "run the bare program and print its figures (used by the bench itself)");
     cli.add_flag("--game-start", gameStart, "start the game and print its first frame's time (used by the bench)");
+    cli.add_flag("--level-frames", levelFramesChild, "print the frames of one colour-ball clear (used by the bench)");
+    cli.add_flag("--reshuffle", reshuffle, "time the reshuffle's refused deals (used by the bench)");
+    cli.add_flag("--undrawn", undrawn, "time the bot's undrawn play (used by the bench)");
     CLI11_PARSE(cli, argc, argv);
     try {
         if (bare) return runBare(frames, launched);
         if (gameStart) return runGameStart(launched);
+        if (levelFramesChild) return runLevelFrames(seed, launched);
+        if (reshuffle) return runReshuffle(seed);
+        if (undrawn) return runUndrawn(botSeconds, seed);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vantrope-bench: %s\n", error.what());
         return 1;
@@ -179,10 +236,27 @@ int main(int argc, char** argv) {
         const std::string self = argv[0];
         const Json baseline = runChild(self, "--bare --frames " + std::to_string(frames));
         const Json start = runChild(self, "--game-start");
-        // The game's other rows come with the scenes they measure.
+        const std::vector<double> level = levelFrames(self, frames, seed);
+        const Json deals = runChild(self, "--reshuffle --seed " + std::to_string(seed), false);
+        const Json bot = runChild(
+            self, "--undrawn --seed " + std::to_string(seed) + " --bot-seconds " + std::to_string(botSeconds), false);
+        const double bareFrame = baseline["frame_median"];
+        // The memory row comes with the map and the shop it measures.
         std::vector<Row> rows = {
+            {"frame_median", "ms, a drawn frame while two colour balls clear a 9x9 board (budget 2 x the bare frame)",
+             percentile(level, 0.5), bareFrame},
+            {"frame_p99",
+             "ms, the same frames' 99th percentile; the map's scrolling is not measured yet (budget 5 x the bare "
+             "frame)",
+             percentile(level, 0.99), bareFrame},
             {"first_frame", "ms, the game's launch to its first picture (budget 1.15 x the bare program)",
              start["first_frame"], baseline["first_frame"]},
+            {"reshuffle", "ms, 20,000 refused deals on 9x9 (budget 4 x the same search on a flat array)",
+             deals["reshuffle"], deals["flat"]},
+            {"undrawn_speed",
+             "game seconds a second, undrawn on one core, a bot playing level after level (budget at least the "
+             "baseline)",
+             bot["undrawn_speed"], minimumSpeed},
             {"bare_frame_median", "ms, a drawn frame of the bare program", baseline["frame_median"],
              baseline["frame_median"]},
             {"bare_frame_p99", "ms, its 99th percentile", baseline["frame_p99"], baseline["frame_p99"]},

@@ -1,0 +1,111 @@
+#pragma once
+/// The undrawn game's speed while a bot plays the shipped levels one after another: whenever the board rests the bot
+/// swipes the move that the move search finds, as a player would with the driver's swipe; a level that is won, lost,
+/// out of moves or left without a line move gives way to the next. Only the game's own steps are timed, not the
+/// bot's looking.
+#include "app/board_inspection.h"
+#include "app/driver.h"
+#include "app/game_app.h"
+#include "app/inspection.h"
+#include "board/level/level_manager.h"
+#include "board/logic/remove_controlle.h"
+#include "engine/world.h"
+#include "foundation/data_manager.h"
+#include "foundation/scene_manager.h"
+#include "level_frames.h"
+#include "session/pass_level.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include <sched.h>
+
+namespace bench {
+
+/// The shipped levels the bot plays in turn.
+constexpr int shippedLevels = 15;
+/// The driver's swipe takes six steps: the press, four moves and the release.
+constexpr int swipeSteps = 6;
+
+struct BotFigures {
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    int levels = 0;
+    int swipes = 0;
+};
+
+/// Keeps this process and the threads it starts on the core it runs on now.
+inline void stayOnOneCore() {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof one, &one);
+}
+
+/// The swipe that plays the search's move, or nothing when the search finds none.
+inline std::optional<std::string> botMove() {
+    board::RemoveControlle* match = board::RemoveControlle::Controlle.get();
+    if (!match) return std::nullopt;
+    const auto map = match->CheckStalemate(false, false, false);
+    if (!map) return std::nullopt;
+    static const char* const ways[] = {"", "up", "down", "left", "right"};
+    for (const auto& [cell, dir] : *map)
+        if (dir != board::OrientationType::NONE)
+            return "swipe " + std::to_string(int(cell.x)) + " " + std::to_string(int(cell.y)) + " " + ways[int(dir)];
+    return std::nullopt;  // the won level's answer: a single cell without a move
+}
+
+inline bool levelOver() {
+    return session::PassLevel::isWinFlag || session::PassLevel::isLoseFlag || board::LevelManager::iNowMove <= 0;
+}
+
+/// Plays at least `gameSeconds` of game time, undrawn, and answers the game and wall seconds it took.
+inline BotFigures measureUndrawnSpeed(double gameSeconds, std::uint64_t seed) {
+    stayOnOneCore();
+    app::Options options;
+    options.seeded = true;
+    options.seed = seed;
+    options.level = 1;
+    app::Driver driver(options);
+    ask(driver, "settle");  // the start-up is not play
+
+    using Clock = std::chrono::steady_clock;
+    BotFigures figures;
+    Clock::duration spent{};
+    long steps = 0;
+    const long target = long(gameSeconds / engine::stepSeconds);
+    int level = 1;
+    while (steps < target) {
+        engine::World& world = driver.app().world();
+        std::optional<std::string> swipe;
+        bool nextLevel = false;
+        if (app::settled(world) && app::boardUnsettled().empty()) {
+            if (!levelOver()) swipe = botMove();
+            nextLevel = !swipe;
+        }
+        const auto begun = Clock::now();
+        if (nextLevel) {
+            level = level % shippedLevels + 1;
+            foundation::DataManager::iSelectNowLv = level;
+            foundation::SceneManager::Instance().ChangeScene(foundation::EnumSceneType::GameScene);
+            ++figures.levels;
+            driver.app().step();
+            ++steps;
+        } else if (swipe) {
+            ask(driver, *swipe);
+            ++figures.swipes;
+            steps += swipeSteps;
+        } else {
+            driver.app().step();
+            ++steps;
+        }
+        spent += Clock::now() - begun;
+    }
+    if (driver.failed()) throw std::runtime_error("the bot's game recorded an error");
+    figures.gameSeconds = double(steps) * engine::stepSeconds;
+    figures.wallSeconds = std::chrono::duration<double>(spent).count();
+    return figures;
+}
+
+}  // namespace bench

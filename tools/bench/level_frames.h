@@ -1,0 +1,87 @@
+#pragma once
+/// The drawn frames of the real level scene while two colour balls clear a 9x9 board: the level is written by the
+/// bench, played through the driver's own swipe and settle, and every step is drawn in the same window, with the
+/// same drawing, as the bare program's frames, and timed from the end of one frame to the end of the next.
+#include "app/driver.h"
+#include "app/game_app.h"
+#include "bench_level.h"
+#include "engine/host/host.h"
+#include "engine/world.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+/// A board dealt at random around two colour balls side by side in its middle row; the goal is out of reach, so
+/// the level goes on after the clear.
+inline DrawnLevel colourBallsLevel() {
+    DrawnLevel level;
+    level.rows = std::vector<std::string>(9, "?????????");
+    level.rows[4] = "???**????";  // the middle row, cells (4, 3) and (4, 4)
+    return level;
+}
+
+/// The swipe that moves one colour ball onto the other.
+constexpr const char* colourBallSwipe = "swipe 4 3 right";
+
+inline nlohmann::json ask(app::Driver& driver, const std::string& command) {
+    auto answer = nlohmann::json::parse(driver.run(command));
+    if (!answer.value("ok", false)) throw std::runtime_error(command + ": " + answer.dump());
+    return answer;
+}
+
+/// The milliseconds of each drawn frame from the swipe until the board rests again.
+inline std::vector<double> colourBallClearFrames(std::uint64_t seed, std::chrono::steady_clock::time_point launched) {
+    using Clock = std::chrono::steady_clock;
+    DataFolder data("frames");
+    data.writeLevel(colourBallsLevel());
+    app::Options options;
+    options.seeded = true;
+    options.seed = seed;
+    options.data = data.path();
+    options.save = data.save();
+    options.level = 1;
+    app::Driver driver(options);
+    auto opened = engine::Host::open(driver.app().world(), {.vsync = false, .launched = launched});
+    if (!opened.host) throw std::runtime_error(opened.error);
+    engine::Host& host = *opened.host;
+
+    // Every step is drawn and shown, the level's opening too, so that the measured frames find their textures up.
+    std::vector<double> frames;
+    bool measuring = false;
+    Clock::time_point last = Clock::now();
+    driver.app().world().onEndOfStep([&] {
+        host.drawFrame();
+        host.present();
+        const auto now = Clock::now();
+        if (measuring) frames.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    });
+    ask(driver, "settle");
+    const auto before = ask(driver, "board");
+    if (before["rows"][4].get<std::string>().substr(3, 2) != "**")
+        throw std::runtime_error("the bench's level has no colour balls where it put them");
+
+    measuring = true;
+    last = Clock::now();
+    ask(driver, colourBallSwipe);
+    ask(driver, "settle");
+    measuring = false;
+
+    // The clear takes every piece, so the goal counts at least every A that stood before it.
+    const auto after = ask(driver, "board");
+    int standing = 0;
+    for (const auto& row : before["rows"])
+        for (const char mark : row.get<std::string>()) standing += mark == 'A' || mark == 'a';
+    const int taken = before["goals"][0]["value"].get<int>() - after["goals"][0]["value"].get<int>();
+    if (standing == 0 || taken < standing)
+        throw std::runtime_error("the colour balls did not clear the board: " + after.dump());
+    return frames;
+}
+
+}  // namespace bench
