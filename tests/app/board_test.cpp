@@ -2,8 +2,11 @@
 // once it rests.
 #include "board/logic/game_logic.h"
 #include "board/logic/remove_controlle.h"
+#include "board/pieces/candy_obj.h"
+#include "board/spawn/candy_spawner.h"
 #include "board_support.h"
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
 #include "foundation/data_manager.h"
 #include "foundation/scene_manager.h"
 #include "ui/base_ui_animation.h"
@@ -22,6 +25,29 @@ bool full(const json& board) {
     for (const auto& row : board["rows"])
         if (row.get<std::string>().find('.') != std::string::npos) return false;
     return true;
+}
+
+// Each piece stands in the cell that its record names, at rest on that cell's place, and no piece is left over.
+std::string inconsistency() {
+    const board::CandySpawner& spawner = *board::CandySpawner::spawn;
+    int inGrid = 0;
+    for (int r = 0; r < spawner.CandyObjArray.height(); ++r)
+        for (int c = 0; c < spawner.CandyObjArray.width(); ++c) {
+            const board::CandyObj* piece = spawner.at(r, c);
+            if (!piece) continue;
+            ++inGrid;
+            const std::string at = "(" + std::to_string(r) + ", " + std::to_string(c) + ")";
+            if (piece->row() != r || piece->col() != c) return "the piece in " + at + " names another cell";
+            if (piece->candy.State != board::CandyState::NONE) return "the piece in " + at + " is not at rest";
+            const engine::Vec2 place = foundation::DataManager::GetPositionByRowCol(r, c);
+            if (glm::length(piece->node().position() - place) > 1e-3f)
+                return "the piece in " + at + " stands elsewhere";
+        }
+    int live = 0;
+    for (const auto& child : spawner.CandyParent->children())
+        live += child->get<board::CandyObj>() && !child->destroying();
+    if (live != inGrid) return std::to_string(live) + " pieces for " + std::to_string(inGrid) + " in the grid";
+    return "";
 }
 
 // Three in a row, or in a column, anywhere on the board.
@@ -109,19 +135,20 @@ TEST(Board, RandomSwipesAlwaysLeaveAFullConsistentBoard) {
     level.rows = std::vector<std::string>(7, "???????");
     level.moves = 40;
     level.goals = R"([{"A": 500}])";
-    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE(seed);
         app::Driver driver(test::levelOptions(test::writeLevel(level, "board-soak"), seed));
         ask(driver, "settle");
         std::mt19937 pick{unsigned(seed)};
         const char* directions[] = {"up", "down", "left", "right"};
-        for (int move = 0; move < 12; ++move) {
+        for (int move = 0; move < 20; ++move) {
             const int r = int(pick() % 7), c = int(pick() % 7);
             ask(driver, "swipe " + std::to_string(r) + " " + std::to_string(c) + " " + directions[pick() % 4]);
             ask(driver, "settle");
             const json board = ask(driver, "board");
             ASSERT_TRUE(full(board)) << board.dump();
             ASSERT_FALSE(hasLine(board)) << board.dump();
+            ASSERT_EQ(inconsistency(), "") << board.dump();
         }
     }
 }
@@ -136,6 +163,33 @@ std::string botMove() {
             return "swipe " + std::to_string(int(cell.x)) + " " + std::to_string(int(cell.y)) + " " +
                    names[int(direction)];
     return "";
+}
+
+// The shipped shapes, with their gaps, walls and notches, and the diagonal slides under them.
+TEST(Board, RandomSwipesOnTheShippedShapesLeaveAFullConsistentBoard) {
+    for (int number : {4, 7, 9, 11, 12, 13, 14, 15}) {
+        SCOPED_TRACE(number);
+        app::Options options = test::levelOptions(std::filesystem::temp_directory_path() / "board-shipped", 7);
+        options.data.clear();
+        options.level = number;
+        std::filesystem::remove_all(options.save);
+        app::Driver driver(options);
+        ask(driver, "settle");
+        json board = ask(driver, "board");
+        const int height = int(board["rows"].size()), width = int(board["rows"][0].get<std::string>().size());
+        std::mt19937 pick{unsigned(number)};
+        const char* directions[] = {"up", "down", "left", "right"};
+        for (int move = 0; move < 15 && !board["won"].get<bool>() && board["moves"].get<int>() > 0; ++move) {
+            const int r = int(pick() % unsigned(height)), c = int(pick() % unsigned(width));
+            if (board["rows"][std::size_t(height - 1 - r)].get<std::string>()[std::size_t(c)] == ' ') continue;
+            ask(driver, "swipe " + std::to_string(r) + " " + std::to_string(c) + " " + directions[pick() % 4]);
+            ask(driver, "settle");
+            board = ask(driver, "board");
+            ASSERT_TRUE(full(board)) << board.dump();
+            ASSERT_FALSE(hasLine(board)) << board.dump();
+            ASSERT_EQ(inconsistency(), "") << board.dump();
+        }
+    }
 }
 
 // Icons fly to the counter, and the landing that meets the last goal wins the level.
