@@ -1,6 +1,7 @@
 #include "board/components.h"
 
 #include "board/fx/effect_spawner.h"
+#include "board/fx/fx_prop_rotation.h"
 #include "board/logic/drop_controller.h"
 #include "board/logic/game_logic.h"
 #include "board/logic/remove_controlle.h"
@@ -8,6 +9,8 @@
 #include "board/spawn/candy_spawner.h"
 #include "board/spawn/grib_spawner.h"
 #include "engine/scene/registry.h"
+#include "session/bg_frozen.h"
+#include "session/box.h"
 #include "session/bubble.h"
 #include "session/candy_ico.h"
 #include "session/candy_shuffle_parent.h"
@@ -31,6 +34,9 @@ void registerBoardComponents() {
     registerComponent<session::Bubble>("Bubble");
     registerComponent<session::CandyIco>("CandyIco");
     registerComponent<session::CandyShuffleParent>("CandyShuffleParent");
+    registerComponent<session::Box>("Box");
+    registerComponent<session::BgFrozen>("BgFrozen");
+    registerComponent<FxPropRotation>("FxPropRotation");
 }
 
 }  // namespace board

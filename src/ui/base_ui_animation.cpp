@@ -43,7 +43,7 @@ constexpr int playBackgroundOrder = 2001;
 constexpr int playShareOrder = 1001;
 constexpr float playRise = -211;
 constexpr float boosterFrom = 0.1f;
-constexpr int boxParticleOrder = 6;
+constexpr int boxParticleRaise = 6;  // the interface order of a box's burst, above the box
 constexpr float boxLife = 2;
 constexpr Vec2 awardIconSize{284, 200};
 
@@ -443,8 +443,10 @@ engine::Routine BaseUIAnimation::IECreatAward(Ref<Node> obj, int type, int num, 
 // Boxes.
 
 void BaseUIAnimation::effectsBox(Node& SpriteTmpBox) {
+    // Orders are one scale for the whole screen: the burst is drawn just above what the box stands on.
+    const int order = (SpriteTmpBox.parent() ? SpriteTmpBox.parent()->sortingOrder() : 0) + boxParticleRaise;
     if (Node* particles = SpriteTmpBox.find("particle"))
-        for (const auto& child : particles->children()) child->setOrder(boxParticleOrder);
+        for (const auto& child : particles->children()) child->setOrder(order);
     engine::tween(SpriteTmpBox).wait(boxLife).onComplete([box = Ref<Node>(SpriteTmpBox)] { destroyIfLive(box); });
 }
 
