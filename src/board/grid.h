@@ -23,14 +23,19 @@ public:
     T& at(int row, int col) { return cells_[index(row, col)]; }
     const T& at(int row, int col) const { return cells_[index(row, col)]; }
     /// The cell's value, or `fallback` off the grid.
-    T get(int row, int col, T fallback = T{}) const { return inside(row, col) ? cells_[index(row, col)] : fallback; }
+    T get(int row, int col, T fallback = T{}) const { return inside(row, col) ? cells_[offset(row, col)] : fallback; }
 
 private:
+    // The board reads its grids thousands of times a step: the test stays inline, the message out of the way.
     std::size_t index(int row, int col) const {
-        if (!inside(row, col))
-            throw engine::Error("board cell (" + std::to_string(row) + ", " + std::to_string(col) + ") is off a " +
-                                std::to_string(height_) + " x " + std::to_string(width_) + " grid");
-        return std::size_t(row) * std::size_t(width_) + std::size_t(col);
+        if (!inside(row, col)) [[unlikely]]
+            throwOffGrid(row, col);
+        return offset(row, col);
+    }
+    std::size_t offset(int row, int col) const { return std::size_t(row) * std::size_t(width_) + std::size_t(col); }
+    [[noreturn, gnu::noinline, gnu::cold]] void throwOffGrid(int row, int col) const {
+        throw engine::Error("board cell (" + std::to_string(row) + ", " + std::to_string(col) + ") is off a " +
+                            std::to_string(height_) + " x " + std::to_string(width_) + " grid");
     }
 
     int height_ = 0;

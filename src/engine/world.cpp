@@ -189,10 +189,10 @@ void World::step(const std::function<void()>& draw) {
     // By index: a system that a pass adds (the first animator wakes inside a tween's completion) runs in it too.
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->input();
     runStarts();
-    visitComponents([](Component& c) { guarded(c, "update", [&c] { c.update(); }); });
+    runStepHook(StepHook::update);
     scheduler_.resumeDue();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->animate();
-    visitComponents([](Component& c) { guarded(c, "lateUpdate", [&c] { c.lateUpdate(); }); });
+    runStepHook(StepHook::lateUpdate);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->lateUpdate();
     if (draw) draw();
     scheduler_.resumeEndOfStep();
@@ -211,6 +211,11 @@ void World::runFor(double seconds) {
 }
 
 void World::runStarts() {
+    // A waiting component can only become ready to start through a path that queues it again (switched on, its
+    // node switched on or made live), so with nothing queued since the last pass there is nothing to start; the
+    // pass would ask every waiting component on a hidden node the same question again.
+    if (!startQueued_) return;
+    startQueued_ = false;
     // Starts queued by other starts run in the same pass.
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* component = pendingStarts_[i].get();
@@ -233,6 +238,36 @@ void World::visitComponents(const std::function<void(Component&)>& visit) {
     for (std::size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
 }
 
+// Twice a step over the whole tree: a plain walk that calls only the components whose class has the hook.
+void World::runStepHook(StepHook hook) {
+    const auto call = [hook](Component& c) {
+        try {
+            if (hook == StepHook::update) {
+                c.update();
+            } else {
+                c.lateUpdate();
+            }
+        } catch (const std::exception& error) {
+            log::error("{} of {} on {}: {}", hook == StepHook::update ? "update" : "lateUpdate", c.typeName(),
+                       c.node().path(), error.what());
+        }
+    };
+    const auto walk = [&](const auto& self, Node& node) -> void {
+        // A component added during the walk has not started, so a subtree that had no hook when reached has none
+        // to call now.
+        if (!node.activeSelf() || node.stepHookCount() == 0) return;
+        // By index and with the flags read again each time: a hook may add components and children, or switch
+        // its node off.
+        for (std::size_t i = 0; i < node.components().size(); ++i) {
+            Component& c = *node.components()[i];
+            const bool has = hook == StepHook::update ? c.ownUpdate_ : c.ownLateUpdate_;
+            if (has && c.enabled() && c.started_ && node.activeSelf()) call(c);
+        }
+        for (std::size_t i = 0; i < node.childCount(); ++i) self(self, *node.children()[i]);
+    };
+    for (std::size_t i = 0; i < roots_.size(); ++i) walk(walk, *roots_[i]);
+}
+
 void World::setApplicationPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
@@ -247,6 +282,7 @@ bool World::startsPending() const {
 
 void World::queueStart(Component& component) {
     pendingStarts_.emplace_back(component);
+    startQueued_ = true;
 }
 
 void World::queueDestroy(Node& node) {

@@ -168,6 +168,8 @@ public:
 private:
     void runStarts();
     void visitComponents(const std::function<void(Component&)>& visit);
+    enum class StepHook { update, lateUpdate };
+    void runStepHook(StepHook hook);
     void destroyPending();
     void replaceScene(const std::string& name);
     void advanceAsyncLoad();
@@ -181,6 +183,7 @@ private:
     std::unique_ptr<Loader> loader_;
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<Ref<Component>> pendingStarts_;
+    bool startQueued_ = false;  // a component was queued since the last pass over the waiting ones
     std::vector<Ref<Node>> pendingDestroy_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<std::function<void()>> endOfStepHooks_;

@@ -189,15 +189,13 @@ engine::Routine PassLevel::winRoutine() {
 bool PassLevel::isCanUseSkill(bool isCheckShake) const {
     const board::CandySpawner* spawner = board::CandySpawner::spawn.get();
     if (!spawner) return false;
-    for (const CandyObj* piece : spawner->pieces()) {
-        const CandyState s = piece->candy.State;
-        if (s == CandyState::REMOVE || s == CandyState::REMOVING || s == CandyState::MOVE || s == CandyState::MOVING ||
-            s == CandyState::WAIT || s == CandyState::WAITREMOVE)
-            return false;
-        if (piece->candyObjAnim->IsHighShaking || !piece->candy.isCanTouchMove) return false;
-        if (isCheckShake && piece->candy.isShake) return false;
-    }
-    return true;
+    return !spawner->anyPiece([isCheckShake](const CandyObj& piece) {
+        const CandyState s = piece.candy.State;
+        return s == CandyState::REMOVE || s == CandyState::REMOVING || s == CandyState::MOVE ||
+               s == CandyState::MOVING || s == CandyState::WAIT || s == CandyState::WAITREMOVE ||
+               piece.candyObjAnim->IsHighShaking || !piece.candy.isCanTouchMove ||
+               (isCheckShake && piece.candy.isShake);
+    });
 }
 
 bool PassLevel::isTargetCandy(int candyType) const {

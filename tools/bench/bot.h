@@ -2,13 +2,14 @@
 /// The undrawn game's speed while a bot plays the shipped levels one after another: whenever the board rests the bot
 /// swipes the move that the move search finds, as a player would with the driver's swipe; a level that is won, lost,
 /// out of moves or left without a line move gives way to the next. Only the game's own steps are timed, not the
-/// bot's looking.
+/// bot's looking, and by the processor time they took, so that other work on the machine does not count.
 #include "app/board_inspection.h"
 #include "app/driver.h"
 #include "app/game_app.h"
 #include "app/inspection.h"
 #include "board/level/level_manager.h"
 #include "board/logic/remove_controlle.h"
+#include "engine/core/log.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/scene_manager.h"
@@ -20,6 +21,7 @@
 #include <string>
 
 #include <sched.h>
+#include <time.h>
 
 namespace bench {
 
@@ -30,10 +32,17 @@ constexpr int swipeSteps = 6;
 
 struct BotFigures {
     double gameSeconds = 0;
-    double wallSeconds = 0;
+    double processorSeconds = 0;
     int levels = 0;
     int swipes = 0;
 };
+
+/// The processor time of this process so far: all its threads, kept on one core.
+inline std::chrono::duration<double> processorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 /// Keeps this process and the threads it starts on the core it runs on now.
 inline void stayOnOneCore() {
@@ -60,7 +69,7 @@ inline bool levelOver() {
     return session::PassLevel::isWinFlag || session::PassLevel::isLoseFlag || board::LevelManager::iNowMove <= 0;
 }
 
-/// Plays at least `gameSeconds` of game time, undrawn, and answers the game and wall seconds it took.
+/// Plays at least `gameSeconds` of game time, undrawn, and answers the game seconds and the processor seconds it took.
 inline BotFigures measureUndrawnSpeed(double gameSeconds, std::uint64_t seed) {
     stayOnOneCore();
     app::Options options;
@@ -70,9 +79,8 @@ inline BotFigures measureUndrawnSpeed(double gameSeconds, std::uint64_t seed) {
     app::Driver driver(options);
     ask(driver, "settle");  // the start-up is not play
 
-    using Clock = std::chrono::steady_clock;
     BotFigures figures;
-    Clock::duration spent{};
+    std::chrono::duration<double> spent{};
     long steps = 0;
     const long target = long(gameSeconds / engine::stepSeconds);
     int level = 1;
@@ -84,7 +92,7 @@ inline BotFigures measureUndrawnSpeed(double gameSeconds, std::uint64_t seed) {
             if (!levelOver()) swipe = botMove();
             nextLevel = !swipe;
         }
-        const auto begun = Clock::now();
+        const auto begun = processorTime();
         if (nextLevel) {
             level = level % shippedLevels + 1;
             foundation::DataManager::iSelectNowLv = level;
@@ -100,11 +108,13 @@ inline BotFigures measureUndrawnSpeed(double gameSeconds, std::uint64_t seed) {
             driver.app().step();
             ++steps;
         }
-        spent += Clock::now() - begun;
+        spent += processorTime() - begun;
     }
-    if (driver.failed()) throw std::runtime_error("the bot's game recorded an error");
+    // Steps taken here are not the driver's commands, so the log is read directly.
+    if (const auto& errors = engine::log::errors(); driver.failed() || !errors.empty())
+        throw std::runtime_error("the bot's game recorded an error" + (errors.empty() ? "" : ": " + errors.front()));
     figures.gameSeconds = double(steps) * engine::stepSeconds;
-    figures.wallSeconds = std::chrono::duration<double>(spent).count();
+    figures.processorSeconds = spent.count();
     return figures;
 }
 

@@ -61,7 +61,8 @@ bool DropController::isNullGrid(int row, int col) const {
 
 bool DropController::isCanSupplement(int row, int col) const {
     if (!onBoard(row, col) || !cellLetsPass(row, col)) return false;
-    if (const CandyObj* piece = pieces().at(row, col); piece && !piece->objRow().flag("iscanmovedown")) return false;
+    if (const CandyObj* piece = pieces().at(row, col); piece && !piece->rowSays(CandyObj::RowAnswer::canMoveDown))
+        return false;
     return true;
 }
 
@@ -73,12 +74,20 @@ bool DropController::isCanMove(int row, int col) const {
 }
 
 bool DropController::isCanMove(bool isCheckMove) const {
-    for (const CandyObj* piece : pieces().pieces()) {
-        const CandyState s = piece->candy.State;
-        if (s == CandyState::MOVING || removing(s) || s == CandyState::WAIT) return false;
-        if (isCheckMove && (s != CandyState::NONE || piece->candy.isShake)) return false;
-    }
-    return true;
+    return !pieces().anyPiece([isCheckMove](const CandyObj& piece) {
+        const CandyState s = piece.candy.State;
+        return s == CandyState::MOVING || removing(s) || s == CandyState::WAIT ||
+               (isCheckMove && (s != CandyState::NONE || piece.candy.isShake));
+    });
+}
+
+bool DropController::columnWaits(int col) const {
+    const CandySpawner& spawner = pieces();
+    const GribSpawner* cells = GribSpawner::spawn.get();
+    if (!cells) return false;
+    for (int r = 0, rows = height(); r < rows; ++r)
+        if (cells->cellAt(r, col) && !spawner.at(r, col)) return true;
+    return false;
 }
 
 bool DropController::columnRemoving(int col) const {
@@ -106,7 +115,9 @@ void DropController::Drop(int type) {
 
 // Each empty cell, from the bottom, takes the nearest piece above it that can reach it.
 void DropController::fallExistingByCol(int col, int type) {
-    if (!CandySpawner::spawn || columnRemoving(col)) return;
+    // Asked of every column for every column on each tick: a full column has nothing to fall, so the removal
+    // test that would also stop it is skipped.
+    if (!CandySpawner::spawn || !columnWaits(col) || columnRemoving(col)) return;
     for (int r = 0; r < height(); ++r) {
         if (!hasCell(r, col) || pieces().at(r, col)) continue;
         for (int k = r; k < height() && isCanMove(k, col); ++k) {
@@ -146,7 +157,8 @@ void DropController::DropFunctionMerge2() {
             for (int r = e;; ++r) {
                 if (r >= height()) break;
                 const CandyObj* piece = pieces().at(r, c);
-                const bool blocked = !hasCell(r, c) || (piece && !piece->objRow().flag("iscanmovedown")) || !ownPasses;
+                const bool blocked =
+                    !hasCell(r, c) || (piece && !piece->rowSays(CandyObj::RowAnswer::canMoveDown)) || !ownPasses;
                 if (blocked) {
                     DropFunctionMerge(r, c);
                     break;

@@ -35,6 +35,8 @@ private:
     bool slide(int row, int col, int dCol);
     bool laterFeed(int row, int col, int dCol) const;
     bool columnRemoving(int col) const;
+    /// Whether a cell of the column has no piece.
+    bool columnWaits(int col) const;
 };
 
 }  // namespace board

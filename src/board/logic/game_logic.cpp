@@ -104,14 +104,11 @@ bool GameLogic::DelayUpdata() {
 bool GameLogic::boardIdle() const {
     CandySpawner* spawner = CandySpawner::spawn.get();
     if (!spawner) return false;
-    for (const CandyObj* piece : spawner->pieces()) {
-        const CandyState s = piece->candy.State;
-        if (s == CandyState::MOVE || s == CandyState::MOVING || s == CandyState::REMOVING || s == CandyState::WAIT ||
-            s == CandyState::WAITREMOVE)
-            return false;
-        if (piece->candyObjAnim->IsHighShaking || piece->candyObjAnim->IsFouronShaking) return false;
-    }
-    return true;
+    return !spawner->anyPiece([](const CandyObj& piece) {
+        const CandyState s = piece.candy.State;
+        return s == CandyState::MOVE || s == CandyState::MOVING || s == CandyState::REMOVING || s == CandyState::WAIT ||
+               s == CandyState::WAITREMOVE || piece.candyObjAnim->IsHighShaking || piece.candyObjAnim->IsFouronShaking;
+    });
 }
 
 void GameLogic::update() {

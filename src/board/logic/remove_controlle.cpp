@@ -24,7 +24,7 @@ bool busy(const CandyObj& piece) {
 }
 
 bool hundred(const CandyObj& piece) {
-    return piece.objRow().text("specialtype") == "100";
+    return piece.rowSays(CandyObj::RowAnswer::neverLines);
 }
 
 bool allHundred(const std::vector<CandyObj*>& run) {
@@ -47,6 +47,25 @@ void playRemove(bool removed) {
         ++ui::SoundController::iCombonTime;
     }
     if (removed) CalcScore::_iCombo = ui::SoundController::iSonudLv;
+}
+
+/// Calls `visit` with each neighbour of the candy's colour, below, above, left and right, as `GetCandyGround` lists
+/// them; the match pass asks it of every piece on every tick, so it gathers nothing.
+template <typename Visit>
+void eachSameNeighbour(const RemoveControlle& match, const CandyObj& candy, Visit visit) {
+    CandySpawner* spawner = CandySpawner::spawn.get();
+    const GribSpawner* board = GribSpawner::spawn.get();
+    if (!spawner || !board) return;  // no neighbour passes the neighbour test then
+    const int r = candy.row(), c = candy.col();
+    const int cells[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
+    for (const auto& cell : cells) {
+        // On the live grid the neighbour test asks only for a cell with a piece; a deal's trial grid asks more.
+        const bool passes = spawner->b_CandyObjArray ? match.CheckCandyNull(cell[0], cell[1], false)
+                                                     : board->cellAt(cell[0], cell[1]) != nullptr;
+        if (!passes) continue;
+        CandyObj* piece = spawner->at(cell[0], cell[1]);
+        if (piece && piece->candy.CandyType == candy.candy.CandyType) visit(*piece);
+    }
 }
 
 }  // namespace
@@ -86,19 +105,19 @@ void RemoveControlle::CheckRemove() {
     GameLogic* logic = GameLogic::action.get();
     if (!spawner || spawner->CandyObjArray.empty() || !logic) return;
     bool idle = true;
-    for (CandyObj* piece : spawner->pieces())
-        if (busy(*piece)) {
-            logic->isTouch = false;
-            idle = false;
-            piece->HideTips();
-        }
-    for (CandyObj* piece : spawner->pieces()) piece->candy.isCheck = false;
+    spawner->forEachPiece([&](CandyObj& piece) {
+        if (!busy(piece)) return;
+        logic->isTouch = false;
+        idle = false;
+        piece.HideTips();
+    });
+    spawner->forEachPiece([](CandyObj& piece) { piece.candy.isCheck = false; });
     logic->isTouch = true;
     if (!isChange) Check();
     // A three-line blast holds the board still while it gathers; no reshuffle may start under it.
     if (logic->isTouch && idle && !isChange && logic->mGameState == GameState::NONE) CheckStalemateGoIEnumerator(true);
     if (CandySpawner* still = CandySpawner::spawn.get())
-        for (CandyObj* piece : still->pieces()) piece->candy.isProtect = false;
+        still->forEachPiece([](CandyObj& piece) { piece.candy.isProtect = false; });
 }
 
 void RemoveControlle::CheckObj(CandyObj& candy) {
@@ -156,14 +175,7 @@ void RemoveControlle::removalPass() {
 
 std::vector<CandyObj*> RemoveControlle::GetCandyGround(const CandyObj& candy) const {
     std::vector<CandyObj*> found;
-    CandySpawner* spawner = CandySpawner::spawn.get();
-    const int r = candy.row(), c = candy.col();
-    const int cells[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
-    for (const auto& cell : cells)
-        if (CheckCandyNull(cell[0], cell[1], false)) {
-            CandyObj* piece = spawner->at(cell[0], cell[1]);
-            if (piece && piece->candy.CandyType == candy.candy.CandyType) found.push_back(piece);
-        }
+    eachSameNeighbour(*this, candy, [&found](CandyObj& piece) { found.push_back(&piece); });
     return found;
 }
 
@@ -209,23 +221,35 @@ SkillType RemoveControlle::checkSearchSkill(const CandyObj& candy) const {
 }
 
 void RemoveControlle::CheckCreateSkillAndRemove(CandyObj& seed) {
-    if (!seed.objRow().flag("remove") || seed.candy.State != CandyState::NONE || seed.candy.isCheck ||
+    if (!seed.rowSays(CandyObj::RowAnswer::remove) || seed.candy.State != CandyState::NONE || seed.candy.isCheck ||
         seed.candy.isProtect)
         return;
-    std::vector<CandyObj*> group{&seed};
+    // Most pieces have no resting neighbour of their colour: their group is themselves alone.
+    bool alone = true;
+    eachSameNeighbour(*this, seed, [&](const CandyObj& next) {
+        alone = alone && (&next == &seed || next.candy.State != CandyState::NONE);
+    });
+    if (alone) return;
+    // The group's store is kept between seeds; a pass started inside this one finds it taken and makes its own.
+    std::vector<CandyObj*> group = std::move(groupStore_);
+    group.assign(1, &seed);
     for (std::size_t i = 0; i < group.size(); ++i)
-        for (CandyObj* next : GetCandyGround(*group[i]))
-            if (!FindObjByList(group, next) && next->candy.State == CandyState::NONE) {
-                group.push_back(next);
-                next->candy.isCheck = true;
+        eachSameNeighbour(*this, *group[i], [&group](CandyObj& next) {
+            if (!FindObjByList(group, &next) && next.candy.State == CandyState::NONE) {
+                group.push_back(&next);
+                next.candy.isCheck = true;
             }
-    if (group.size() < 3) return;
-    markGroup(group);
+        });
+    if (group.size() >= 3) markGroup(group);
+    groupStore_ = std::move(group);
 }
 
 void RemoveControlle::markGroup(std::vector<CandyObj*>& group) {
     for (const CandyObj* member : group)
         if (member->candy.State != CandyState::NONE) return;
+    // Every rating and every mark below needs a member with two of its colour along its row or column; a group
+    // that bends without a line (an L of three) is asked again on every pass and leaves everything as it was.
+    if (std::none_of(group.begin(), group.end(), [](const CandyObj* m) { return m->continuesInLine(); })) return;
     CandyObj* best = nullptr;
     SkillType bestRating = SkillType::NONE;
     for (CandyObj* member : group) {

@@ -71,6 +71,8 @@ private:
     std::optional<MoveMap> CheckRoundSkill(int x, int y);
     int getWeightForData(const MoveMap& map) const;
     std::optional<MoveMap> createSearch(int shape);
+
+    std::vector<CandyObj*> groupStore_;  // the match pass's group, kept so that each seed need not allocate
 };
 
 }  // namespace board

@@ -20,6 +20,9 @@
 #include "session/pass_level.h"
 #include "ui/sound_controller.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace board {
 namespace {
 
@@ -75,8 +78,24 @@ const foundation::TableRow& CandyObj::objRow() const {
     if (!row_ || rowKey_ != candy.Key) {
         row_ = &DataManager::Instance().dDataGameObj.at(candy.Key);
         rowKey_ = candy.Key;
+        std::fill(std::begin(answers_), std::end(answers_), 0);
     }
     return *row_;
+}
+
+bool CandyObj::rowSays(RowAnswer answer) const {
+    const foundation::TableRow& row = objRow();
+    signed char& known = answers_[int(answer)];
+    if (known == 0) {
+        bool yes = false;
+        switch (answer) {
+            case RowAnswer::remove: yes = row.flag("remove"); break;
+            case RowAnswer::canMoveDown: yes = row.flag("iscanmovedown"); break;
+            case RowAnswer::neverLines: yes = row.text("specialtype") == "100"; break;
+        }
+        known = yes ? 1 : -1;
+    }
+    return known > 0;
 }
 
 void CandyObj::setColliderOn(bool on) {

@@ -78,11 +78,19 @@ public:
     std::vector<CandyObj*> GetRight(BoardPosition Pos, int type) const;
     std::vector<CandyObj*> GetTop(BoardPosition Pos, int type) const;
     std::vector<CandyObj*> GetBot(BoardPosition Pos, int type) const;
+    /// Whether `GetRow` or `GetCollumn` at the piece's own cell, for its own colour, would find two pieces or more;
+    /// answered without gathering them.
+    bool continuesInLine() const;
 
     int row() const { return int(candy.Position.x); }
     int col() const { return int(candy.Position.y); }
     /// The piece's row of the object table.
     const foundation::TableRow& objRow() const;
+    /// The yes-or-no answers of the object row that the board asks of every piece on every tick: "remove",
+    /// "iscanmovedown", and whether its "specialtype" is 100 (it never lines up with its own kind alone). Each is
+    /// read once for the piece's key, and throws as the row would.
+    enum class RowAnswer { remove, canMoveDown, neverLines };
+    bool rowSays(RowAnswer answer) const;
     /// Whether the piece can be touched: its collider is on.
     bool colliderOn() const { return collider_; }
     void setColliderOn(bool on);
@@ -104,11 +112,14 @@ private:
     engine::Routine delayedBomb();
     engine::Routine hideTipsLater(float seconds);
     std::vector<CandyObj*> halfScan(BoardPosition Pos, int type, int dRow, int dCol) const;
+    /// How many pieces `halfScan` would find from the piece's own cell, counted up to `most`.
+    int halfScanCount(int dRow, int dCol, int most) const;
     bool stopsScan(int r, int c, int type) const;
 
     bool collider_ = true;
     mutable const foundation::TableRow* row_ = nullptr;  // the object row of `rowKey_`
     mutable std::string rowKey_;
+    mutable signed char answers_[3]{};  // by RowAnswer: 0 not read yet, 1 yes, -1 no
     engine::Node* colourRing_ = nullptr;
     engine::RoutineId tipsHide_ = 0;
 };

@@ -95,7 +95,7 @@ bool CandyObj::stopsScan(int r, int c, int type) const {
     const CandyObj* piece = spawner->at(r, c);
     if (!piece || piece->candy.CandyType != type) return true;
     if (!cells->cellAt(r, c)) return true;
-    return !piece->objRow().flag("remove");
+    return !piece->rowSays(CandyObj::RowAnswer::remove);
 }
 
 std::vector<CandyObj*> CandyObj::halfScan(BoardPosition Pos, int type, int dRow, int dCol) const {
@@ -113,6 +113,30 @@ std::vector<CandyObj*> CandyObj::halfScan(BoardPosition Pos, int type, int dRow,
         c += dCol;
     }
     return found;
+}
+
+int CandyObj::halfScanCount(int dRow, int dCol, int most) const {
+    CandySpawner* spawner = CandySpawner::spawn.get();
+    if (!spawner) return 0;
+    const int height = spawner->CandyObjArray.height(), width = spawner->CandyObjArray.width();
+    const int type = candy.CandyType;
+    int found = 0;
+    int r = int(candy.Position.x) + dRow, c = int(candy.Position.y) + dCol;
+    while (found < most && r >= 0 && c >= 0 && r < height && c < width) {
+        if (dCol != 0 && c == col()) break;
+        if (dRow != 0 && r == row()) break;
+        if (stopsScan(r, c, type)) break;
+        ++found;
+        r += dRow;
+        c += dCol;
+    }
+    return found;
+}
+
+bool CandyObj::continuesInLine() const {
+    constexpr int line = 2;
+    return halfScanCount(0, -1, line) + halfScanCount(0, 1, line) >= line ||
+           halfScanCount(1, 0, line) + halfScanCount(-1, 0, line) >= line;
 }
 
 std::vector<CandyObj*> CandyObj::GetLeft(BoardPosition Pos, int type) const {

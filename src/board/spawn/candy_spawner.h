@@ -68,6 +68,22 @@ public:
     CandyObj* at(int row, int col) const { return CandyObjArray.get(row, col, nullptr); }
     /// Every piece on the board in board order: columns left to right, rows bottom to top.
     std::vector<CandyObj*> pieces() const;
+    /// Calls `visit` with every piece in board order, reading the grid as it goes and allocating nothing: for the
+    /// checks that every step makes of the whole board and that change no cell.
+    template <typename Visit>
+    void forEachPiece(Visit visit) const {
+        for (int c = 0; c < CandyObjArray.width(); ++c)
+            for (int r = 0; r < CandyObjArray.height(); ++r)
+                if (CandyObj* piece = CandyObjArray.at(r, c)) visit(*piece);
+    }
+    /// Whether some piece passes `test`, asked in board order until one does.
+    template <typename Test>
+    bool anyPiece(Test test) const {
+        for (int c = 0; c < CandyObjArray.width(); ++c)
+            for (int r = 0; r < CandyObjArray.height(); ++r)
+                if (const CandyObj* piece = CandyObjArray.at(r, c); piece && test(*piece)) return true;
+        return false;
+    }
     /// The colour pool of new pieces: the level's, or all six after the win.
     static const std::vector<std::string>& poolKeys();
 

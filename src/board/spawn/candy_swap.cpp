@@ -38,7 +38,7 @@ void playLater(const std::string& key) {
 }
 
 bool hundred(const CandyObj& candy) {
-    return candy.objRow().text("specialtype") == "100";
+    return candy.rowSays(CandyObj::RowAnswer::neverLines);
 }
 
 // A run lines up when it has two pieces or more and is not made only of pieces that never line up among themselves.

@@ -23,10 +23,10 @@ constexpr std::size_t maxEventsPerDelivery = 10000;
 // Set-up.
 
 void Animator::configure(const Fields& fields) {
-    data_ = readAnimatorData(fields, world().resources());
-    skin_ = data_.skin;
-    skinData_ = skin_.empty() ? nullptr : data_.rig.findSkin(skin_);
-    speed_ = data_.speed;
+    data_ = readOnce<AnimatorData>(fields, [&] { return readAnimatorData(fields, world().resources()); });
+    skin_ = data_->skin;
+    skinData_ = skin_.empty() ? nullptr : data_->rig.findSkin(skin_);
+    speed_ = data_->speed;
 }
 
 void Animator::awake() {
@@ -36,7 +36,7 @@ void Animator::awake() {
 
 void Animator::resolveNodes() {
     nodes_.clear();
-    for (const std::string& path : data_.nodePaths) {
+    for (const std::string& path : data_->nodePaths) {
         Node* found = path.empty() ? &node() : node().find(path);
         if (!found) log::error("Animator on {}: its clips move \"/{}\", which is not below it", node().path(), path);
         nodes_.emplace_back(found);
@@ -44,7 +44,7 @@ void Animator::resolveNodes() {
 }
 
 void Animator::onEnable() {
-    if (data_.play) playFromData(*data_.findClip(*data_.play));
+    if (data_->play) playFromData(*data_->findClip(*data_->play));
 }
 
 // Playing.
@@ -62,7 +62,7 @@ const Track* Animator::findTrack(int index) const {
 }
 
 const Clip& Animator::clip(std::string_view name) const {
-    if (const Clip* found = data_.findClip(name)) return *found;
+    if (const Clip* found = data_->findClip(name)) return *found;
     throw Error(fmt::format("Animator on {}: no clip named \"{}\"", node().path(), name));
 }
 
@@ -141,7 +141,7 @@ void Animator::trigger(std::string_view name) {
 void Animator::setSkin(std::string_view name) {
     const Skin* found = nullptr;
     if (!name.empty()) {
-        found = data_.rig.findSkin(name);
+        found = data_->rig.findSkin(name);
         if (!found) throw Error(fmt::format("Animator on {}: no skin named \"{}\"", node().path(), name));
     }
     skin_ = std::string(name);
@@ -287,7 +287,7 @@ void Animator::poseNodes() {
 }
 
 std::vector<PartLook> Animator::pose() const {
-    std::vector<PartLook> looks = data_.rig.restLooks(skinData_);
+    std::vector<PartLook> looks = data_->rig.restLooks(skinData_);
     for (const Track& each : tracks_) {
         const Track::Entry* entry = each.current();
         if (!entry) continue;
@@ -298,8 +298,8 @@ std::vector<PartLook> Animator::pose() const {
 }
 
 void Animator::draw(DrawList& list) const {
-    if (data_.rig.parts.empty()) return;
-    data_.rig.draw(list, pose(), node().screenMatrix(), node().worldColor());
+    if (data_->rig.parts.empty()) return;
+    data_->rig.draw(list, pose(), node().screenMatrix(), node().worldColor());
 }
 
 }  // namespace engine

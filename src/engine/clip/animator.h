@@ -67,7 +67,7 @@ public:
     bool playing(int track = 0) const;
     /// How far into its clip the track is, in clip seconds.
     double time(int track = 0) const;
-    bool hasClip(std::string_view clip) const { return data_.findClip(clip) != nullptr; }
+    bool hasClip(std::string_view clip) const { return data_->findClip(clip) != nullptr; }
 
     // The state machine: a flag turned on, or a trigger, starts the clip of that name on track 0, with its loop
     // and its next from data.
@@ -99,7 +99,7 @@ public:
     void advance(double seconds);
     /// The parts as the next frame would draw them.
     std::vector<PartLook> pose() const;
-    const AnimatorData& data() const { return data_; }
+    const AnimatorData& data() const { return *data_; }
 
 private:
     struct Listener {
@@ -126,7 +126,8 @@ private:
     void resolveNodes();
     std::uint64_t eventCount(std::string_view name, int track) const;
 
-    AnimatorData data_;
+    // Shared by every animator built from the same template.
+    std::shared_ptr<const AnimatorData> data_ = std::make_shared<const AnimatorData>();
     std::vector<Track> tracks_;
     std::vector<Ref<Node>> nodes_;  // data_.nodePaths, found at wake
     const Skin* skinData_ = nullptr;

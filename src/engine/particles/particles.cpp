@@ -28,7 +28,8 @@ double now() {
 
 void Particles::configure(const Fields& fields) {
     fields.allowOnly({"emitters"});
-    for (const Fields& emitter : fields.list("emitters")) addEmitter(readEmitter(emitter, world().resources()));
+    for (const Fields& emitter : fields.list("emitters"))
+        addEmitter(*readOnce<EmitterSettings>(emitter, [&] { return readEmitter(emitter, world().resources()); }));
 }
 
 void Particles::addEmitter(EmitterSettings settings) {

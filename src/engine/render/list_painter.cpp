@@ -39,6 +39,7 @@ DesignMapping DesignMapping::of(const FrameView& view, const Letterbox& box) {
 struct ListPainter::Scratch {
     std::vector<float> positions;  // x, y in target pixels, for every vertex of the list
     std::vector<SDL_Color> colors;
+    std::vector<std::uint32_t> indices;  // one batch's, counted from its first vertex
     SDL_Rect clip{-1, -1, -1, -1};
 };
 
@@ -57,8 +58,6 @@ void ListPainter::paint(const DrawList& list, std::size_t first, std::size_t las
     prepareVertices(list, mapping);
     // Changing the render target brings back SDL's own clip, so nothing is taken as already set.
     scratch_->clip = {-1, -1, -1, -1};
-    const auto vertexCount = int(list.vertices().size());
-    const float* uvs = &list.vertices().front().uv.x;
     for (std::size_t i = first; i < last; ++i) {
         const DrawList::Batch& batch = list.batches()[i];
         if (batch.indexCount == 0 || !clipTo(list, batch.clip, mapping, bounds)) continue;
@@ -74,11 +73,20 @@ void ListPainter::paint(const DrawList& list, std::size_t first, std::size_t las
         // triangle at a time keeps it.
         const bool singly = software_ && !texture && batch.blend == Blend::add;
         const std::uint32_t step = singly ? 3 : batch.indexCount;
+        // The batch is handed over with its own vertices alone: the renderer looks at every vertex it is given,
+        // and a busy frame has hundreds of batches over thousands of vertices.
+        const std::uint32_t* indices = list.indices().data() + batch.firstIndex;
+        const auto [lowest, highest] = std::minmax_element(indices, indices + batch.indexCount);
+        const std::uint32_t base = *lowest;
+        auto& rebased = scratch_->indices;
+        rebased.resize(batch.indexCount);
+        for (std::uint32_t k = 0; k < batch.indexCount; ++k) rebased[k] = indices[k] - base;
+        const int vertexCount = int(*highest - base + 1);
         for (std::uint32_t at = 0; at < batch.indexCount; at += step) {
-            const int drawn = SDL_RenderGeometryRaw(renderer_, texture, scratch_->positions.data(), 2 * sizeof(float),
-                                                    scratch_->colors.data(), sizeof(SDL_Color), uvs, sizeof(Vertex),
-                                                    vertexCount, list.indices().data() + batch.firstIndex + at,
-                                                    int(std::min(step, batch.indexCount - at)), sizeof(std::uint32_t));
+            const int drawn = SDL_RenderGeometryRaw(
+                renderer_, texture, scratch_->positions.data() + 2 * base, 2 * sizeof(float),
+                scratch_->colors.data() + base, sizeof(SDL_Color), &list.vertices()[base].uv.x, sizeof(Vertex),
+                vertexCount, rebased.data() + at, int(std::min(step, batch.indexCount - at)), sizeof(std::uint32_t));
             if (drawn != 0) log::error("cannot draw {} triangles: {}", batch.indexCount / 3, SDL_GetError());
         }
     }

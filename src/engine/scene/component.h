@@ -10,8 +10,10 @@
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -41,6 +43,11 @@ public:
     /// The name for messages: the registered component name, else the C++ type.
     std::string typeName() const;
 
+    /// Makes a component of class T and notes which of the per-step hooks its class has, so that the step skips
+    /// the components that would do nothing. A component made otherwise is called every step.
+    template <typename T, typename... Args>
+    static std::unique_ptr<T> makeComponent(Args&&... args);
+
     // Hooks.
     /// Reads the component's fields from data, before awake. Throw `DataError` through `fields.fail` on bad data.
     virtual void configure(const Fields& fields);
@@ -68,8 +75,31 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enableSent_ = false;  // onEnable was called and onDisable not yet
+    bool enableSent_ = false;    // onEnable was called and onDisable not yet
+    bool ownUpdate_ = true;      // the class has its own update
+    bool ownLateUpdate_ = true;  // the class has its own lateUpdate
 };
+
+/// Whether class T, or a class between it and Component, declares its own `update`; an override that cannot be
+/// seen from here counts as one.
+template <typename T>
+constexpr bool hasOwnUpdate() {
+    if constexpr (requires { &T::update; }) return !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    return true;
+}
+template <typename T>
+constexpr bool hasOwnLateUpdate() {
+    if constexpr (requires { &T::lateUpdate; }) return !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+    return true;
+}
+
+template <typename T, typename... Args>
+std::unique_ptr<T> Component::makeComponent(Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    made->ownUpdate_ = hasOwnUpdate<T>();
+    made->ownLateUpdate_ = hasOwnLateUpdate<T>();
+    return made;
+}
 
 }  // namespace engine
 

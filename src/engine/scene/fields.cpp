@@ -123,21 +123,27 @@ std::vector<std::string> Fields::texts(std::string_view key) const {
 Fields Fields::child(std::string_view key) const {
     const void* value = find(key);
     if (!value) fail("\"" + std::string(key) + "\" is missing");
-    return Fields(value, where_ + "." + std::string(key));
+    return Fields(value, where_ + "." + std::string(key), lasting_);
 }
 
 std::vector<Fields> Fields::list(std::string_view key) const {
     const void* value = find(key);
     if (!value) return {};
     if (!asJson(value).is_array()) fail("\"" + std::string(key) + "\" must be a list");
-    return Fields(value, where_ + "." + std::string(key)).elements();
+    return Fields(value, where_ + "." + std::string(key), lasting_).elements();
 }
 
 std::vector<Fields> Fields::elements() const {
     const Json& json = asJson(json_);
     if (!json.is_array()) fail("expected a list");
     std::vector<Fields> found;
-    for (std::size_t i = 0; i < json.size(); ++i) found.emplace_back(&json[i], where_ + "[" + std::to_string(i) + "]");
+    found.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        std::string where;
+        where.reserve(where_.size() + 8);
+        where.append(where_).append("[").append(std::to_string(i)).append("]");
+        found.emplace_back(&json[i], std::move(where), lasting_);
+    }
     return found;
 }
 
@@ -150,8 +156,11 @@ std::vector<std::string> Fields::keys() const {
 }
 
 void Fields::allowOnly(std::initializer_list<std::string_view> allowed) const {
-    for (const auto& key : keys())
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) fail("unknown field \"" + key + "\"");
+    const Json& json = asJson(json_);
+    if (!json.is_object()) return;
+    for (const auto& entry : json.items())
+        if (std::find(allowed.begin(), allowed.end(), entry.key()) == allowed.end())
+            fail("unknown field \"" + entry.key() + "\"");
 }
 
 void Fields::fail(std::string_view message) const {

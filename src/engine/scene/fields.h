@@ -3,17 +3,22 @@
 /// `DataError` that names the file, the object and the field.
 #include "engine/core/geometry.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Fields {
 public:
-    /// `json` points at an nlohmann::ordered_json value; `where` names the file and object for messages.
-    Fields(const void* json, std::string where) : json_(json), where_(std::move(where)) {}
+    /// `json` points at an nlohmann::ordered_json value; `where` names the file and object for messages. `lasting`,
+    /// when not 0, says that the value belongs to the loader's data and stays as it is while that number does.
+    Fields(const void* json, std::string where, std::uint64_t lasting = 0)
+        : json_(json), where_(std::move(where)), lasting_(lasting) {}
 
     bool has(std::string_view key) const;
     /// The value is a plain string rather than an object: `"Image": "kit/kit/star"`.
@@ -47,12 +52,37 @@ public:
     [[noreturn]] void fail(std::string_view message) const;
     const std::string& where() const { return where_; }
     const void* json() const { return json_; }
+    /// Not 0 for a value of the loader's data: the same value at the same address until the number changes.
+    std::uint64_t lasting() const { return lasting_; }
 
 private:
     const void* find(std::string_view key) const;
 
     const void* json_;
     std::string where_;
+    std::uint64_t lasting_ = 0;
 };
+
+/// What `read` makes of the fields, made once for each lasting value and shared by every object built from it
+/// (effects build the same template many times a second); fields that are not lasting are read every time.
+/// `read` must depend on the value alone, and throws as it would each time.
+template <typename T, typename Read>
+std::shared_ptr<const T> readOnce(const Fields& fields, Read read) {
+    if (fields.lasting() == 0) return std::make_shared<const T>(read());
+    struct Made {
+        std::uint64_t lasting = 0;
+        std::shared_ptr<const T> value;
+    };
+    static std::unordered_map<const void*, Made> made;
+    static std::uint64_t madeFor = 0;
+    if (const auto found = made.find(fields.json()); found != made.end() && found->second.lasting == fields.lasting())
+        return found->second.value;
+    auto value = std::make_shared<const T>(read());
+    // Data that the loader let go of is never asked for again.
+    if (madeFor != fields.lasting()) made.clear();
+    madeFor = fields.lasting();
+    made[fields.json()] = Made{fields.lasting(), value};
+    return value;
+}
 
 }  // namespace engine

@@ -68,12 +68,23 @@ struct Loader::Expanded {
     Json json;  // an object for a template, a list for a scene
 };
 
-Loader::Loader(const Resources& resources) : resources_(resources) {}
+namespace {
+
+/// A number that no loader's data has had before.
+std::uint64_t newLasting() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+Loader::Loader(const Resources& resources) : resources_(resources), lasting_(newLasting()) {}
 Loader::~Loader() = default;
 
 void Loader::forget() {
     templates_.clear();
     scenes_.clear();
+    lasting_ = newLasting();
 }
 
 std::vector<std::string> Loader::templateNames() const {
@@ -188,13 +199,17 @@ const Loader::Expanded& Loader::expandedScene(std::string_view name) {
 namespace {
 
 /// Builds one node and those below it from an expanded object.
-std::unique_ptr<Node> build(const Json& object, const std::string& file, const std::string& parentPath) {
+std::unique_ptr<Node> build(const Json& object, const std::string& file, const std::string& parentPath,
+                            std::uint64_t lasting) {
     auto node = std::make_unique<Node>(nameOf(object));
     const std::string path = parentPath.empty() ? node->name() : parentPath + "/" + node->name();
-    const Fields fields(&object, file + ": " + path);
-    for (const auto& key : fields.keys())
-        if (!isComponentKey(key) && std::find(nodeKeys.begin(), nodeKeys.end(), key) == nodeKeys.end())
-            fields.fail("unknown key \"" + key + "\"");
+    const Fields fields(&object, file + ": " + path, lasting);
+    // Effects build their templates many times a second: the keys are read in place, not copied out.
+    static const Json noKeys = Json::object();
+    const Json& keyed = object.is_object() ? object : noKeys;
+    for (const auto& entry : keyed.items())
+        if (!isComponentKey(entry.key()) && std::find(nodeKeys.begin(), nodeKeys.end(), entry.key()) == nodeKeys.end())
+            fields.fail("unknown key \"" + entry.key() + "\"");
 
     node->setActive(fields.flag("active", true));
     node->setPosition(fields.vec2("pos", {0, 0}));
@@ -212,7 +227,8 @@ std::unique_ptr<Node> build(const Json& object, const std::string& file, const s
     const bool sized = fields.has("size");
     if (sized) node->setSize(fields.vec2("size", {100, 100}));
 
-    for (const auto& key : fields.keys()) {
+    for (const auto& entry : keyed.items()) {
+        const std::string& key = entry.key();
         if (!isComponentKey(key)) continue;
         const auto [factory, registeredName] = findComponent(key);
         if (!factory) fields.fail("no component named " + key);
@@ -225,7 +241,7 @@ std::unique_ptr<Node> build(const Json& object, const std::string& file, const s
     if (fields.has("children")) {
         const auto& children = object["children"];
         if (!children.is_array()) fields.fail("\"children\" must be a list");
-        for (const auto& child : children) node->attachChild(build(child, file, path));
+        for (const auto& child : children) node->attachChild(build(child, file, path, lasting));
     }
     return node;
 }
@@ -234,13 +250,13 @@ std::unique_ptr<Node> build(const Json& object, const std::string& file, const s
 
 std::unique_ptr<Node> Loader::buildTemplate(std::string_view name) {
     const Expanded& expanded = expandedTemplate(name);
-    return build(expanded.json, expanded.file, "");
+    return build(expanded.json, expanded.file, "", lasting_);
 }
 
 std::vector<std::unique_ptr<Node>> Loader::buildScene(std::string_view name) {
     const Expanded& expanded = expandedScene(name);
     std::vector<std::unique_ptr<Node>> roots;
-    for (const auto& root : expanded.json) roots.push_back(build(root, expanded.file, ""));
+    for (const auto& root : expanded.json) roots.push_back(build(root, expanded.file, "", lasting_));
     return roots;
 }
 

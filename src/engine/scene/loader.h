@@ -3,6 +3,7 @@
 /// a list of roots), as docs/content.md describes. `use` starts an object from a template, `set` changes the
 /// template's descendants by path, and each capitalised key adds the registered component of that name.
 /// Templates are read and expanded once, then built from memory.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ private:
     const Expanded& expandedScene(std::string_view name);
 
     const Resources& resources_;
+    /// Names the data read since the loader was made or last forgot, for what components keep of it.
+    std::uint64_t lasting_;
     std::map<std::string, std::unique_ptr<Expanded>, std::less<>> templates_;
     std::map<std::string, std::unique_ptr<Expanded>, std::less<>> scenes_;
     std::vector<std::string> expanding_;  // the templates being expanded, to catch a template that uses itself

@@ -100,6 +100,7 @@ void Node::attachChild(std::unique_ptr<Node> child, std::optional<std::size_t> i
     Node& attached = *child;
     const auto at = index ? children_.begin() + std::ptrdiff_t(std::min(*index, children_.size())) : children_.end();
     children_.insert(at, std::move(child));
+    countStepHooks(std::ptrdiff_t(attached.stepHooks_));
     if (live_) attached.goLive();
 }
 
@@ -110,7 +111,13 @@ std::unique_ptr<Node> Node::detachChild(Node& child) {
     auto detached = std::move(*found);
     children_.erase(found);
     detached->parent_ = nullptr;
+    countStepHooks(-std::ptrdiff_t(detached->stepHooks_));
     return detached;
+}
+
+void Node::countStepHooks(std::ptrdiff_t change) {
+    if (change == 0) return;
+    for (Node* at = this; at; at = at->parent_) at->stepHooks_ = std::size_t(std::ptrdiff_t(at->stepHooks_) + change);
 }
 
 void Node::setParent(Node& parent, bool keepWorld) {
@@ -208,6 +215,7 @@ Component& Node::addComponent(std::unique_ptr<Component> component, const char* 
     component->node_ = this;
     component->registeredName_ = registeredName;
     Component& added = *components_.emplace_back(std::move(component));
+    if (added.ownUpdate_ || added.ownLateUpdate_) countStepHooks(1);
     if (live_ && activeInHierarchy()) {
         added.awoken_ = true;
         World::guarded(added, "awake", [&added] { added.awake(); });

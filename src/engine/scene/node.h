@@ -139,6 +139,10 @@ public:
     void keepAcrossLoads();
     bool keptAcrossLoads() const { return kept_; }
 
+    /// How many components in this subtree have their own `update` or `lateUpdate`: the step walks no subtree
+    /// without one.
+    std::size_t stepHookCount() const { return stepHooks_; }
+
     // Called by the world and the loader.
     void attachChild(std::unique_ptr<Node> child, std::optional<std::size_t> index = std::nullopt);
     std::unique_ptr<Node> detachChild(Node& child);
@@ -152,11 +156,14 @@ private:
     void enableComponents();
     void disableComponents();
     Affine localMatrix() const;
+    /// Adds to (or takes from) the step-hook count of this node and its parents.
+    void countStepHooks(std::ptrdiff_t change);
 
     std::string name_;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::size_t stepHooks_ = 0;
 
     Vec2 position_{0, 0};
     Vec2 scale_{1, 1};
@@ -180,7 +187,7 @@ private:
 
 template <typename T, typename... Args>
 T& Node::add(Args&&... args) {
-    return static_cast<T&>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T&>(addComponent(T::template makeComponent<T>(std::forward<Args>(args)...)));
 }
 
 template <typename T>

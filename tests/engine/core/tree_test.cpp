@@ -171,3 +171,38 @@ TEST_F(TreeTest, AsynchronousLoadWaitsAtNinetyPercentUntilLetIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The step calls only the components that have an update, and finds them wherever the tree moves them.
+TEST_F(TreeTest, UpdatesFollowComponentsAsTheTreeChanges) {
+    engine::Node& a = world.createRoot("A");
+    engine::Node& b = world.createRoot("B");
+    engine::Node& leaf = a.addChild("Leaf");
+    leaf.add<Probe>().label = "leaf";
+    world.step();
+    const auto updates = [&] {
+        world.step();
+        std::vector<std::string> seen;
+        for (const std::string& line : journal())
+            if (line.rfind("update", 0) == 0) seen.push_back(line);
+        journal().clear();
+        return seen;
+    };
+    journal().clear();
+    EXPECT_EQ(updates(), std::vector<std::string>{"update leaf"});
+    leaf.setParent(b);
+    EXPECT_EQ(updates(), std::vector<std::string>{"update leaf"});
+    b.setActive(false);
+    EXPECT_EQ(updates(), std::vector<std::string>());
+    b.setActive(true);
+    engine::Node& late = a.addChild("Late");
+    late.add<Probe>().label = "late";
+    EXPECT_EQ(updates(), (std::vector<std::string>{"update late", "update leaf"}));
+    leaf.destroy();
+    world.step();
+    journal().clear();
+    EXPECT_EQ(updates(), std::vector<std::string>{"update late"});
+}
+
+}  // namespace
