@@ -174,7 +174,9 @@ inline double timeFlatDeals(int deals) {
 /// Plays a 9x9 level to rest, lays the dead board and times `deals` refused deals both ways.
 inline ReshuffleFigures measureReshuffle(int deals, std::uint64_t seed) {
     DataFolder data("reshuffle");
-    data.writeLevel({.rows = std::vector<std::string>(side, std::string(side, '?'))});
+    DrawnLevel level;
+    level.rows = std::vector<std::string>(side, std::string(side, '?'));
+    data.writeLevel(level);
     app::Options options;
     options.seeded = true;
     options.seed = seed;

@@ -201,6 +201,24 @@ void CandyObj::ChangeToSkill(SkillType skillType, bool isCheckNearbyRemove, bool
         checkNearbyRemove();
     }
     CheckRemoveTop();
+    becomeSpecial(skillType, isOver);
+    if (skillType != SkillType::NONE && isAddtarget) reportConversion(oldKey, isCheckNearbyRemove);
+    if (skillType == SkillType::F_SKILL) startRoutine(delayedBomb());
+    candy.State = CandyState::NONE;
+    if (isFly) startRoutine(clearFlyLater());
+}
+
+void CandyObj::ChangeToSkill_daoju(SkillType skillType, bool /*isCheckNearbyRemove*/, bool isOver) {
+    const std::string oldKey = candy.Key;
+    if (EffectSpawner* fx = EffectSpawner::spawn.get())
+        fx->CreateScoreBubble(row(), col(), isOver ? finaleConversionScore : conversionScore, candy.CandyType);
+    becomeSpecial(skillType, isOver);
+    if (skillType != SkillType::NONE) reportConversion(oldKey, true);
+}
+
+// The sound, the flash and the look of a piece that becomes a special; the specials that no table keys stand as
+// "G", and a colour ball has no colour until it takes one.
+void CandyObj::becomeSpecial(SkillType skillType, bool isOver) {
     if (skillType == SkillType::C_SKILL)
         sound("candy_compose_c", true);
     else if (skillType == SkillType::L_SKILL)
@@ -219,44 +237,16 @@ void CandyObj::ChangeToSkill(SkillType skillType, bool isCheckNearbyRemove, bool
                          skillType == SkillType::C_5_SKILL || skillType == SkillType::C_SKILL;
     if (newLook) setLook(skillType);
     candy.skillType = skillType;
-    if (skillType != SkillType::NONE && isAddtarget) {
-        if (candy.Key == "G") {
-            candy.Key = oldKey;
-            report("");
-            candy.Key = "G";
-        } else if (isCheckNearbyRemove) {
-            report("");
-        }
-    }
-    if (skillType == SkillType::F_SKILL) startRoutine(delayedBomb());
-    candy.State = CandyState::NONE;
-    if (isFly) startRoutine(clearFlyLater());
 }
 
-void CandyObj::ChangeToSkill_daoju(SkillType skillType, bool /*isCheckNearbyRemove*/, bool isOver) {
-    const std::string oldKey = candy.Key;
-    if (EffectSpawner* fx = EffectSpawner::spawn.get())
-        fx->CreateScoreBubble(row(), col(), isOver ? finaleConversionScore : conversionScore, candy.CandyType);
-    if (skillType == SkillType::C_SKILL)
-        sound("candy_compose_c", true);
-    else if (skillType == SkillType::L_SKILL)
-        sound("wcc", true);
-    else
-        sound(isOver ? "candy_count" : "striped_created");
-    if (EffectSpawner* fx = EffectSpawner::spawn.get()) fx->PlayCompose(*this, row(), col());
-    if (skillType == SkillType::X_5_SKILL || skillType == SkillType::C_5_SKILL) candy.Key = "G";
-    if (skillType == SkillType::C_SKILL) {
-        candy.CandyType = 100;
-        candy.Key = "G";
-    }
-    setLook(skillType);
-    candy.skillType = skillType;
-    if (skillType == SkillType::NONE) return;
+// A piece that now stands as "G" counts for the goals under the key it had; another counts under its own only when
+// asked.
+void CandyObj::reportConversion(const std::string& oldKey, bool reportOwnKey) {
     if (candy.Key == "G") {
         candy.Key = oldKey;
         report("");
         candy.Key = "G";
-    } else {
+    } else if (reportOwnKey) {
         report("");
     }
 }

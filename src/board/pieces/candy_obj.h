@@ -102,6 +102,8 @@ public:
 
 private:
     void setLook(SkillType skill);
+    void becomeSpecial(SkillType skillType, bool isOver);
+    void reportConversion(const std::string& oldKey, bool reportOwnKey);
     void layFloor();
     void scoreRemoval();
     void playRemoveSound();

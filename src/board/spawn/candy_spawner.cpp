@@ -13,6 +13,8 @@
 #include "foundation/data_manager.h"
 #include "session/pass_level.h"
 
+#include <algorithm>
+
 namespace board {
 namespace {
 
@@ -115,12 +117,23 @@ std::string CandySpawner::CandyInstantiate(int row, int col, const std::string& 
 }
 
 std::string CandySpawner::RandomCandy(int row, int col, const std::string& mkey) {
+    return drawWithoutLine(row, col, mkey, false);
+}
+
+// Draws colours until one would stand in no line of three by the keys around it and differs from `mkey`; after
+// 1,001 refused draws there is none.
+std::string CandySpawner::drawWithoutLine(int row, int col, const std::string& mkey, bool plainOnly) {
     const std::vector<std::string>& pool = poolKeys();
+    const auto& objects = DataManager::Instance().dDataGameObj;
+    const auto plain = [&](const std::string& k) { return objects.at(k).integer("type") <= 6; };
+    if (plainOnly && std::none_of(pool.begin(), pool.end(), plain)) return "CreateError";
     const auto same = [this](const std::string& k, int r1, int c1, int r2, int c2) {
         return GetMapKey(r1, c1) == k && GetMapKey(r2, c2) == k;
     };
     for (int failures = -1;;) {
-        const std::string k = randomOf(pool);
+        std::string k = randomOf(pool);
+        // A colour change takes only plain colours: other keys are drawn again without counting.
+        while (plainOnly && !plain(k)) k = randomOf(pool);
         const bool line = same(k, row + 1, col, row + 2, col) || same(k, row - 1, col, row - 2, col) ||
                           same(k, row, col + 1, row, col + 2) || same(k, row, col - 1, row, col - 2) ||
                           same(k, row - 1, col, row + 1, col) || same(k, row, col - 1, row, col + 1);
@@ -206,27 +219,7 @@ void CandySpawner::ClearCandyDropObjArray() {
 }
 
 std::string CandySpawner::RandomCandy2(int row, int col, const std::string& mkey) {
-    const std::vector<std::string>& pool = poolKeys();
-    const auto& objects = DataManager::Instance().dDataGameObj;
-    const auto same = [this](const std::string& k, int r1, int c1, int r2, int c2) {
-        return GetMapKey(r1, c1) == k && GetMapKey(r2, c2) == k;
-    };
-    bool anyPlain = false;
-    for (const std::string& k : pool) anyPlain = anyPlain || objects.at(k).integer("type") <= 6;
-    if (!anyPlain) return "CreateError";
-    for (int failures = -1;;) {
-        std::string k;
-        do k = randomOf(pool);
-        while (objects.at(k).integer("type") > 6);
-        const bool line = same(k, row + 1, col, row + 2, col) || same(k, row - 1, col, row - 2, col) ||
-                          same(k, row, col + 1, row, col + 2) || same(k, row, col - 1, row, col - 2) ||
-                          same(k, row - 1, col, row + 1, col) || same(k, row, col - 1, row, col + 1);
-        if (!line && (mkey.empty() || mkey != k)) return k;
-        if (++failures > colourDraws - 2) {
-            engine::log::info("create Candy Error 100+");
-            return "CreateError";
-        }
-    }
+    return drawWithoutLine(row, col, mkey, true);
 }
 
 CandyObj& CandySpawner::createCandyByRowAndCol(int row, int col) {

@@ -89,6 +89,7 @@ public:
 
 private:
     CandyObj& makePiece(int row, int col);
+    std::string drawWithoutLine(int row, int col, const std::string& mkey, bool plainOnly);
     std::string drawRefillColour(int row, int col);
     engine::Routine CandyProcess(std::vector<CandyObj*> list1, std::vector<CandyObj*> list2, engine::Ref<CandyObj> c1,
                                  engine::Ref<CandyObj> c2);

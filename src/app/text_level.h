@@ -1,0 +1,24 @@
+#pragma once
+/// Levels drawn as text, for the board's tests and the bench: a board given top row first, one character a cell,
+/// written as a level file. "A" to "F" a candy, "a" to "f" a row special of that colour, "1" to "6" a column special,
+/// "r" to "w" an area special, "k" to "p" a diagonal special, "*" a colour ball, "." an empty cell that the refill
+/// fills, "?" a cell dealt at random, " " no cell.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct TextLevel {
+    std::vector<std::string> rows;  // top row first
+    std::string goals = R"([{"A": 30}])";
+    int moves = 20;
+    std::string colours = R"({"A": 1, "B": 1, "C": 1, "D": 1})";
+};
+
+/// The level file of `level`; throws when its rows differ in width.
+std::string levelFileText(const TextLevel& level);
+/// Writes `level` as level 1 of the data folder `folder` ("Data/level/lv1_1.txt").
+void writeTextLevel(const TextLevel& level, const std::filesystem::path& folder);
+
+}  // namespace app
