@@ -32,7 +32,7 @@ std::string levelFileText(const TextLevel& level) {
         if (text.size() != width) throw std::runtime_error("a drawn level's rows differ in width");
         Json s = Json::array(), t = Json::array(), o = Json::array(), i = Json::array(), n = Json::array();
         for (const char mark : text) {
-            s.push_back(mark == ' ' ? "S0#@#0#@#" : "S1#@#0#@#");
+            s.push_back(mark == ' ' ? "S0#@#0#@#" : mark == '#' ? "S2#@#0#@#" : "S1#@#0#@#");
             t.push_back("@#0#0#");
             o.push_back(cellOf(mark));
             i.push_back("X#0#N#");

@@ -2,7 +2,8 @@
 /// Levels drawn as text, for the board's tests and the bench: a board given top row first, one character a cell,
 /// written as a level file. "A" to "F" a candy, "a" to "f" a row special of that colour, "1" to "6" a column special,
 /// "r" to "w" an area special, "k" to "p" a diagonal special, "*" a colour ball, "." an empty cell that the refill
-/// fills, "?" a cell dealt at random, " " no cell.
+/// fills, "?" a cell dealt at random, " " no cell (pieces fall through), "#" a wall (no cell, and nothing falls
+/// through it).
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -83,6 +83,34 @@ TEST(Board, ALineOfThreeGoesScoresAndRefills) {
     EXPECT_LE(rest["goals"][0]["value"].get<int>(), 27);
 }
 
+// A line whose removal lets a column fall into a second line: that wave scores 60 more a line.
+TEST(Board, ACascadeScoresEachWaveHigher) {
+    test::TextLevel level;
+    level.rows = {"ECAEA", "DECAC", "DCECA", "BBCBE", "DEAAE"};
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "board-cascade"), 2));
+    ask(driver, "settle");
+    ask(driver, "swipe 1 2 right");
+    ask(driver, "wait 0.5");
+    EXPECT_EQ(ask(driver, "board")["score"], 60);
+    ask(driver, "settle");
+    EXPECT_EQ(ask(driver, "board")["score"], 60 + 120);
+}
+
+// Cells under a wall are fed by pieces that slide in diagonally from the columns beside them.
+TEST(Board, CellsUnderAWallAreFedDiagonally) {
+    test::TextLevel level;
+    level.rows = {"B#C", "CDB", "ABD", "DAC", "BAD"};
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "board-wall"), 2));
+    ask(driver, "settle");
+    ask(driver, "swipe 2 0 right");
+    ask(driver, "settle");
+    const json board = ask(driver, "board");
+    EXPECT_GE(board["score"].get<int>(), 60);
+    EXPECT_EQ(board["rows"][0].get<std::string>()[1], ' ');
+    EXPECT_TRUE(full(board)) << board.dump();
+    EXPECT_EQ(inconsistency(), "") << board.dump();
+}
+
 TEST(Board, ASwapThatMakesNoLineBumpsBackAndCostsNoMove) {
     test::TextLevel level;
     level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};

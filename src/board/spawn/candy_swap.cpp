@@ -193,14 +193,14 @@ engine::Routine CandySpawner::CandyProcess(std::vector<CandyObj*> list1, std::ve
     const CandyObj* timer = c1 ? c1.get() : c2.get();
     co_await engine::seconds(timer ? timer->candyObjAnim->GetOneTime() : 0.17f);
     RemoveControlle* match = RemoveControlle::Controlle.get();
-    if (match && c1 && c2) {
+    if (!match) co_return;
+    // Set before the checks, so that jelly that the move's own removals take stops the spread after it.
+    match->isJelly = true;
+    if (c1 && c2) {
         if (list1.size() > 1) match->CheckObj(*c1);
         if (list2.size() > 1 && c2) match->CheckObj(*c2);
     }
-    if (match) {
-        match->isChange = false;
-        match->isJelly = true;
-    }
+    match->isChange = false;
 }
 
 }  // namespace board
