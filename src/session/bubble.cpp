@@ -7,6 +7,7 @@
 #include "foundation/table.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace session {
 namespace {
@@ -46,6 +47,20 @@ void Bubble::SetBubbleStyle(const std::string& goalKey, board::ObjType objType) 
             board::CandyObj::pictureOf(board::SkillType::NONE, row.integer("type"), goalKey));
     }
     node().setScale(1);
+}
+
+void Bubble::GuideEnhanceSprite() {
+    const std::pair<const char*, int> lifted[] = {
+        {"BGguanzi", 1001}, {"BubbleSprite", 1002}, {"Number1", 1004}, {"Number2", 1004}, {"Number3", 1004}};
+    for (const auto& [part, order] : lifted)
+        if (engine::Node* found = node().find(part)) found->setOrder(order);
+}
+
+// The parts have no order of their own on the strip: they go back to drawing with it (a fixed low order would put
+// them under the strip's card).
+void Bubble::GuideRestoreSprite() {
+    for (const char* part : {"BGguanzi", "BubbleSprite", "Number1", "Number2", "Number3"})
+        if (engine::Node* found = node().find(part)) found->setOrder(std::nullopt);
 }
 
 void Bubble::SetBubbleNumber(int n) {

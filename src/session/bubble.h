@@ -16,6 +16,10 @@ public:
     void start() override;
     void SetBubbleStyle(const std::string& goalKey, board::ObjType objType);
     void SetBubbleNumber(int n);
+    /// Lifts the counter over the tutorial's dark mask: the jar, the picture and the digits in orders 1001, 1002 and
+    /// 1004. `GuideRestoreSprite` puts them back with the strip they stand on.
+    void GuideEnhanceSprite();
+    void GuideRestoreSprite();
 
     /// Design pixels per unit of the digit offsets: the counter's digits are drawn 1.6 times the size they were laid
     /// out for.

@@ -6,9 +6,13 @@
 #include "board/spawn/candy_spawner.h"
 #include "board_support.h"
 #include "engine/core/log.h"
+#include "engine/draw/picture.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "foundation/data_manager.h"
 #include "foundation/scene_manager.h"
+#include "session/bubble.h"
+#include "session/pass_level.h"
 #include "ui/base_ui_animation.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +113,38 @@ TEST(Board, CellsUnderAWallAreFedDiagonally) {
     EXPECT_EQ(board["rows"][0].get<std::string>()[1], ' ');
     EXPECT_TRUE(full(board)) << board.dump();
     EXPECT_EQ(inconsistency(), "") << board.dump();
+}
+
+// A goal counter shows its count in digit pictures, a check mark once met, and rises over the tutorial's mask.
+TEST(Board, AGoalCounterShowsItsCountAndRisesForTheTutorial) {
+    test::TextLevel level;
+    level.rows = std::vector<std::string>(5, "?????");
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "board-counter")));
+    ask(driver, "settle");
+    session::Bubble& counter = *session::PassLevel::action->AllTargetBubbles.at(0);
+    const auto shown = [&] {
+        std::vector<std::string> pictures;
+        for (const char* digit : {"Number1", "Number2", "Number3"}) {
+            const engine::Node& node = counter.node().at(digit);
+            if (node.activeSelf()) pictures.push_back(node.require<engine::Image>().picture()->name);
+        }
+        return pictures;
+    };
+    counter.SetBubbleNumber(7);
+    EXPECT_EQ(shown(), std::vector<std::string>{"board/goals/digit7"});
+    counter.SetBubbleNumber(0);
+    EXPECT_EQ(shown(), std::vector<std::string>{"board/goals/done"});
+    counter.SetBubbleNumber(-2);
+    EXPECT_EQ(shown(), std::vector<std::string>{"board/goals/done"});
+    counter.SetBubbleNumber(125);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"board/goals/digit1", "board/goals/digit2", "board/goals/digit5"}));
+    EXPECT_FLOAT_EQ(counter.node().at("Number1").scale().x, 0.8f);
+    const int strip = counter.node().sortingOrder();
+    counter.GuideEnhanceSprite();
+    EXPECT_EQ(counter.node().at("BGguanzi").sortingOrder(), 1001);
+    EXPECT_EQ(counter.node().at("Number3").sortingOrder(), 1004);
+    counter.GuideRestoreSprite();
+    EXPECT_EQ(counter.node().at("BubbleSprite").sortingOrder(), strip);
 }
 
 TEST(Board, ASwapThatMakesNoLineBumpsBackAndCostsNoMove) {
