@@ -22,23 +22,53 @@ std::string cellOf(char c) {
     return "@#@#0#@#";
 }
 
+std::string barrierOf(char c) {
+    switch (c) {
+        case 'i': return "BI1#0#";
+        case 'j': return "BI2#0#";
+        case 'I': return "BI3#0#";
+        case 'c': return "CO1#0#";
+        case 'C': return "CO3#0#";
+        default: return "N#0#";
+    }
+}
+
+std::string iceOf(char c, std::string& block) {
+    if (c == '1') block = "IC1";
+    if (c == 'h') block = "IC2H";
+    if (c == 'v') block = "IC2V";
+    if (c == '4') block = "IC4";
+    if (c == '+') return block + "#1#N#";
+    return c == '.' || block.empty() ? "X#0#N#" : block + "#0#N#";
+}
+
+char at(const std::vector<std::string>& rows, std::size_t r, std::size_t c) {
+    return r < rows.size() && c < rows[r].size() ? rows[r][c] : '.';
+}
+
 }  // namespace
 
 std::string levelFileText(const TextLevel& level) {
     if (level.rows.empty()) throw std::runtime_error("a drawn level has no rows");
     const std::size_t width = level.rows.front().size();
-    Json sub = Json::array(), top = Json::array(), obj = Json::array(), ice = Json::array(), none = Json::array();
-    for (const std::string& text : level.rows) {  // the file lists the rows from the top, as the text does
+    Json sub = Json::array(), top = Json::array(), obj = Json::array(), ice = Json::array(), none = Json::array(),
+         barrier = Json::array();
+    std::string block;                                     // the ice cream whose covered cells a "+" stands for
+    for (std::size_t r = 0; r < level.rows.size(); ++r) {  // the file lists the rows from the top, as the text does
+        const std::string& text = level.rows[r];
         if (text.size() != width) throw std::runtime_error("a drawn level's rows differ in width");
-        Json s = Json::array(), t = Json::array(), o = Json::array(), i = Json::array(), n = Json::array();
-        for (const char mark : text) {
+        Json s = Json::array(), t = Json::array(), o = Json::array(), i = Json::array(), n = Json::array(),
+             b = Json::array();
+        for (std::size_t c = 0; c < width; ++c) {
+            const char mark = text[c];
             s.push_back(mark == ' ' ? "S0#@#0#@#" : mark == '#' ? "S2#@#0#@#" : "S1#@#0#@#");
             t.push_back("@#0#0#");
             o.push_back(cellOf(mark));
-            i.push_back("X#0#N#");
+            i.push_back(iceOf(at(level.ices, r, c), block));
             n.push_back("N#0#");
+            b.push_back(barrierOf(at(level.barriers, r, c)));
         }
-        sub.push_back(s), top.push_back(t), obj.push_back(o), ice.push_back(i), none.push_back(n);
+        sub.push_back(s), top.push_back(t), obj.push_back(o), ice.push_back(i), none.push_back(n), barrier.push_back(b);
     }
     const Json file = {{"name", 1},
                        {"isOpenGuide", 0},
@@ -58,7 +88,7 @@ std::string levelFileText(const TextLevel& level) {
                          {"obj", obj},
                          {"ice", ice},
                          {"transfer", none},
-                         {"barrier", none}}}};
+                         {"barrier", barrier}}}};
     return file.dump();
 }
 

@@ -15,6 +15,12 @@ struct TextLevel {
     std::string goals = R"([{"A": 30}])";
     int moves = 20;
     std::string colours = R"({"A": 1, "B": 1, "C": 1, "D": 1})";
+    /// Barriers, the same size as `rows` when given: "." none, "i", "j", "I" ice of one, two and three stages,
+    /// "c", "C" a cookie of one and three.
+    std::vector<std::string> barriers;
+    /// Ice creams, the same size when given: "." none, "1", "h" (two across), "v" (two down), "4" an ice cream's
+    /// anchor, "+" a cell that its block covers.
+    std::vector<std::string> ices;
 };
 
 /// The level file of `level`; throws when its rows differ in width.

@@ -1,5 +1,6 @@
 #include "session/bubble.h"
 
+#include "board/objects/object_pictures.h"
 #include "board/pieces/candy_obj.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -41,11 +42,15 @@ void Bubble::SetBubbleStyle(const std::string& goalKey, board::ObjType objType) 
     key = goalKey;
     setJar();
     engine::Node* sprite = node().find("BubbleSprite");
-    if (sprite && objType == board::ObjType::CANDY) {
-        const foundation::TableRow& row = foundation::DataManager::Instance().dDataGameObj.at(goalKey);
-        sprite->require<engine::Image>().setPicture(
-            board::CandyObj::pictureOf(board::SkillType::NONE, row.integer("type"), goalKey));
-    }
+    const foundation::DataManager& data = foundation::DataManager::Instance();
+    std::string picture;
+    if (objType == board::ObjType::CANDY)
+        picture =
+            board::CandyObj::pictureOf(board::SkillType::NONE, data.dDataGameObj.at(goalKey).integer("type"), goalKey);
+    if (objType == board::ObjType::BARRIER)
+        picture = board::barrierPicture(data.dDataGameBarrier.at(goalKey).integer("type"));
+    if (objType == board::ObjType::ICE) picture = board::iceGoalPicture(data.dDataIce.at(goalKey).integer("resType"));
+    if (sprite && !picture.empty()) sprite->require<engine::Image>().setPicture(picture);
     node().setScale(1);
 }
 

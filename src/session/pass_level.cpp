@@ -1,6 +1,7 @@
 #include "session/pass_level.h"
 
 #include "board/logic/drop_controller.h"
+#include "board/objects/object_pictures.h"
 #include "board/pieces/candy_obj.h"
 #include "board/pieces/candy_obj_anim.h"
 #include "board/spawn/candy_spawner.h"
@@ -161,9 +162,14 @@ void PassLevel::RemoveTarget(engine::Vec2 position, int row, int col, const std:
 }
 
 std::string PassLevel::getNewSprite(const std::string& key) {
-    if (layerOf(key) != board::ObjType::CANDY) return {};
-    const foundation::TableRow& row = DataManager::Instance().dDataGameObj.at(key);
-    return CandyObj::pictureOf(board::SkillType::NONE, row.integer("type"), key);
+    const DataManager& data = DataManager::Instance();
+    switch (layerOf(key)) {
+        case board::ObjType::CANDY:
+            return CandyObj::pictureOf(board::SkillType::NONE, data.dDataGameObj.at(key).integer("type"), key);
+        case board::ObjType::BARRIER: return board::barrierPicture(data.dDataGameBarrier.at(key).integer("type"));
+        case board::ObjType::ICE: return board::icePicture(data.dDataIce.at(key).integer("resType"));
+        default: return {};
+    }
 }
 
 void PassLevel::FlyNew(engine::Node& icon, engine::Vec2 /*position*/, int /*row*/, int /*col*/,

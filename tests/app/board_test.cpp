@@ -147,6 +147,38 @@ TEST(Board, AGoalCounterShowsItsCountAndRisesForTheTutorial) {
     EXPECT_EQ(counter.node().at("BubbleSprite").sortingOrder(), strip);
 }
 
+// Barriers under a line are struck by its removal and count for their goal; an ice cream goes, and counts, once
+// no barrier is left over it.
+TEST(Board, BarriersStepDownAndFreeTheIceCreamBeneath) {
+    struct Case {
+        const char* name;
+        std::string barriers, goals;
+        int barrierGoal, iceGoal;
+        bool won;
+    };
+    // Cell (2, 1) holds three stages in the first case: struck once it keeps two, and the ice cream stays.
+    const Case cases[] = {
+        {"a strong barrier holds the ice cream", "iIi..", R"([{"BI1": 2}, {"IC2H": 1}])", 0, 1, false},
+        {"the last barrier frees it", "iii..", R"([{"BI1": 3}, {"IC2H": 1}])", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TextLevel level;
+        level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
+        level.barriers = {".....", ".....", c.barriers, ".....", "....."};
+        level.ices = {".....", ".....", "h+...", ".....", "....."};
+        level.goals = c.goals;
+        app::Driver driver(test::levelOptions(test::writeLevel(level, "board-barriers")));
+        ask(driver, "settle");
+        ask(driver, "swipe 2 2 right");
+        ask(driver, "settle");
+        const json board = ask(driver, "board");
+        EXPECT_EQ(board["goals"][0]["value"], c.barrierGoal) << board.dump();
+        EXPECT_EQ(board["goals"][1]["value"], c.iceGoal) << board.dump();
+        EXPECT_EQ(board["won"].get<bool>(), c.won);
+    }
+}
+
 TEST(Board, ASwapThatMakesNoLineBumpsBackAndCostsNoMove) {
     test::TextLevel level;
     level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};

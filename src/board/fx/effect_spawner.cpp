@@ -138,6 +138,14 @@ void EffectSpawner::PlayParticularParticle(const std::string& name, int row, int
         made.setPosition(made.position() + engine::Vec2{DataManager::CandySzie * 0.5f, -DataManager::CandySzie * 0.5f});
 }
 
+// Ice shatters below type 5, cookies crumble from 5 to 8; the laid floor shows nothing.
+void EffectSpawner::PlayBarrierRemoveEffect(int row, int col, int BarrierType) {
+    if (BarrierType < 5)
+        place("Obstacles/IceShatter", *ParticleParent, row, col, particleSeconds);
+    else if (BarrierType <= 8)
+        place("Obstacles/CookieCrumbs", *ParticleParent, row, col, particleSeconds);
+}
+
 // The hint: the piece blinks three times and its mark shows for as long.
 void EffectSpawner::CandyTip(CandyObj& candy, OrientationType orientation) {
     if (orientation == OrientationType::NONE) return;

@@ -35,6 +35,7 @@ public:
     void PlayCompose(CandyObj& obj, int row, int col);
     void PlayCCRound(engine::Node& render, int row, int col);
     void PlayParticularParticle(const std::string& name, int row, int col, float dur, int type);
+    void PlayBarrierRemoveEffect(int row, int col, int BarrierType);
     void CandyTip(CandyObj& candy, OrientationType orientation);
 
     /// Makes `templateName` under `parent` at (row, col) and destroys it after `seconds` (never when 0).

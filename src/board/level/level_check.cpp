@@ -2,6 +2,7 @@
 
 #include "board/level/cell_strings.h"
 #include "board/level/level_manager.h"
+#include "board/objects/ice_cream_obj.h"
 #include "engine/core/error.h"
 #include "foundation/data_manager.h"
 
@@ -63,6 +64,18 @@ void checkLevel(const LevelManager& level, const std::string& file) {
                 }
             }
     }
+    // An ice cream's block runs down and to the right of its anchor, and must stay on the board.
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < level.GribVisibleSize.width; ++c) {
+            const std::string& cell = level.ice[std::size_t(r)][std::size_t(c)];
+            const auto fields = cellFields(cell);
+            if (fields[0] == "X" || fields[1] != "0") continue;
+            const foundation::TableRow& row = data.dDataIce.at(fields[0]);
+            const glm::ivec2 size = IceCreamObj::extent(row.integer("shape"), row.integer("direction"));
+            if (r - (size.x - 1) < 0 || c + size.y - 1 >= level.GribVisibleSize.width)
+                fail(file, "board.ice[" + std::to_string(height - 1 - r) + "][" + std::to_string(c) + "]",
+                     "holds \"" + cell + "\": the ice cream reaches off the board");
+        }
     for (const LevelObject& goal : level.ObjTarget)
         if (!data.objectTableOf(goal.key)) fail(file, "Objective.target." + goal.key, "names a key that no table has");
     bool plain = false;

@@ -4,6 +4,8 @@
 #include "board/level/level_manager.h"
 #include "board/logic/drop_controller.h"
 #include "board/logic/remove_controlle.h"
+#include "board/objects/barrier_obj.h"
+#include "board/objects/ice_cream_obj.h"
 #include "board/pieces/candy_obj.h"
 #include "board/pieces/candy_obj_anim.h"
 #include "board/spawn/candy_spawner.h"
@@ -230,6 +232,20 @@ void GameLogic::removeObj(ObjType objType, CandyObj& obj, float dTime, const std
     if (!key.empty()) obj.candy.Key = key;
     if (PassLevel* level = PassLevel::action.get())
         level->RemoveTarget(obj.node().position(), obj.row(), obj.col(), obj.candy.Key, &obj, dTime);
+}
+
+void GameLogic::removeObj(BarrierObj& barrier) {
+    if (barrier.isFly) return;
+    if (barrier.barrier.Key == "CO1") barrier.isFly = true;
+    if (PassLevel* level = PassLevel::action.get())
+        level->RemoveTarget({0, 0}, barrier.row(), barrier.col(), barrier.barrier.Key, nullptr, 0);
+}
+
+void GameLogic::removeObj(IceCreamObj& ice) {
+    const int row = int(ice.ice.Position.x), col = int(ice.ice.Position.y);
+    const std::string key = ice.ice.Key;
+    ice.node().destroy();
+    if (PassLevel* level = PassLevel::action.get()) level->RemoveTarget({0, 0}, row, col, key, nullptr, 0);
 }
 
 }  // namespace board

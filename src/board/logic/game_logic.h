@@ -12,6 +12,8 @@
 namespace board {
 
 class CandyObj;
+class BarrierObj;
+class IceCreamObj;
 
 class GameLogic final : public engine::Component {
 public:
@@ -44,6 +46,10 @@ public:
     CandyObj* GetSelectObj(const CandyObj& candy, int row, int col);
     bool DelayUpdata();
     void removeObj(ObjType objType, CandyObj& obj, float dTime, const std::string& key);
+    /// A barrier's stage struck: counted for the goals; a gathered cookie's last stage only once.
+    void removeObj(BarrierObj& barrier);
+    /// An ice cream freed: it goes, and is counted.
+    void removeObj(IceCreamObj& ice);
     /// True when no piece moves, is being removed or shakes.
     bool boardIdle() const;
     /// The level could not be built (a bad level file, or no deal was found): the game went back to the map.

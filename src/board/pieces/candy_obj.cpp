@@ -6,6 +6,7 @@
 #include "board/level/level_manager.h"
 #include "board/logic/game_logic.h"
 #include "board/logic/remove_controlle.h"
+#include "board/objects/barrier_obj.h"
 #include "board/pieces/candy_obj_anim.h"
 #include "board/skill/skill_controller.h"
 #include "board/spawn/candy_spawner.h"
@@ -331,12 +332,13 @@ engine::Routine CandyObj::removal() {
     candyObjAnim->Reset();
 }
 
-// The layers of the piece's own cell take the hit here once covers and floors are on the board; the cell view
-// itself ignores it.
+// The layers of the piece's own cell take the hit: the barrier under it (the cell view itself ignores it). Covers
+// take theirs here too once they are on the board.
 void CandyObj::checkNearbyRemove() {
     GribSpawner* grid = GribSpawner::spawn.get();
-    if (!grid) return;
-    if (CellObj* cell = grid->cellAt(row(), col()); cell && objRow().flag("effectsub")) cell->CheckRemove();
+    if (!grid || !objRow().flag("effectsub")) return;
+    if (CellObj* cell = grid->cellAt(row(), col())) cell->CheckRemove();
+    if (BarrierObj* barrier = grid->BarrierArray.get(row(), col(), nullptr)) barrier->CheckRemove();
 }
 
 void CandyObj::CheckRemoveTop() {}

@@ -3,6 +3,8 @@
 #include "board/fx/cell_obj.h"
 #include "board/level/cell_strings.h"
 #include "board/level/level_manager.h"
+#include "board/objects/barrier_obj.h"
+#include "board/objects/ice_cream_obj.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr float edgeOffset = 0.46f;  // from a cell's centre to the middle of its frame band, world units
 constexpr int plateOrder = -20;
+constexpr int iceOrder = -8;      // an ice cream lies on the cell's tile
+constexpr int barrierOrder = -5;  // a barrier over it, under the piece
 constexpr int edgeOrder = 10;  // over the pieces, so that a piece entering from above slides out from under the frame
 constexpr float cellPixels = 76;
 constexpr float framePixels = 16;  // the band: a piece above it is hidden
@@ -31,8 +35,13 @@ void framePiece(engine::Node& parent, const char* picture, engine::Vec2 at, floa
 
 void GribSpawner::awake() {
     spawn = engine::Ref<GribSpawner>(*this);
-    CellParent = node().child("Cells");
-    if (!CellParent) CellParent = &node().addChild("Cells");
+    const auto layer = [this](const char* name) {
+        engine::Node* found = node().child(name);
+        return found ? found : &node().addChild(name);
+    };
+    CellParent = layer("Cells");
+    IceParent = layer("Ices");
+    BarrierParent = layer("Barriers");
 }
 
 void GribSpawner::onDestroy() {
@@ -46,6 +55,8 @@ std::string GribSpawner::cellKey(int row, int col) {
 void GribSpawner::GribInit() {
     const Size size = LevelManager::Instance().GribVisibleSize;
     CellObjArray = Grid<CellObj*>(size.height, size.width, nullptr);
+    BarrierArray = Grid<BarrierObj*>(size.height, size.width, nullptr);
+    IceArray = Grid<IceCreamObj*>(size.height, size.width, nullptr);
     for (int r = 0; r < size.height; ++r)
         for (int c = 0; c < size.width; ++c) CellInstantiate(r, c, cellKey(r, c));
     layFrame();
@@ -65,13 +76,33 @@ void GribSpawner::clipToBoard(Size size) {
     if (!node().get<engine::Mask>()) node().add<engine::Mask>();
 }
 
+// A cell's view, then its barrier and its ice cream, each where its layer names one (a gap may hold them too).
 void GribSpawner::CellInstantiate(int row, int col, const std::string& key) {
     const foundation::TableRow& floor = foundation::DataManager::Instance().dDataGameSub.at(key);
-    if (floor.flag("isnull")) return;
-    engine::Node& view = CellParent->addChild("Cell");
-    CellObj& cell = view.add<CellObj>();
-    CellObjArray.at(row, col) = &cell;
-    cell.InitCellObj(row, col, key);
+    if (!floor.flag("isnull")) {
+        engine::Node& view = CellParent->addChild("Cell");
+        CellObj& cell = view.add<CellObj>();
+        CellObjArray.at(row, col) = &cell;
+        cell.InitCellObj(row, col, key);
+    }
+    const LevelManager& level = LevelManager::Instance();
+    const std::string& barrier = level.barrier.at(std::size_t(row)).at(std::size_t(col));
+    if (const std::string barrierKey = cellField(barrier, 0); barrierKey != "N") NewBarrier(row, col, barrierKey);
+    const std::string& ice = level.ice.at(std::size_t(row)).at(std::size_t(col));
+    if (cellField(ice, 0) != "X" && cellField(ice, 1) == "0") {
+        engine::Node& made = IceParent->addChild("IceCream");
+        made.setOrder(iceOrder);
+        made.add<IceCreamObj>().InitIceCream(row, col, GetIceKeyByID(ice));
+    }
+}
+
+BarrierObj& GribSpawner::NewBarrier(int row, int col, const std::string& barrierkey) {
+    engine::Node& made = BarrierParent->addChild("Barrier");
+    made.setOrder(barrierOrder);
+    BarrierObj& barrier = made.add<BarrierObj>();
+    BarrierArray.at(row, col) = &barrier;
+    barrier.InitBarrier(row, col, barrierkey);
+    return barrier;
 }
 
 bool GribSpawner::CheckSubNull(int a, int b) const {

@@ -11,19 +11,27 @@
 namespace board {
 
 class CellObj;
+class BarrierObj;
+class IceCreamObj;
 
 class GribSpawner final : public engine::Component {
 public:
     static inline engine::Ref<GribSpawner> spawn;
 
     Grid<CellObj*> CellObjArray;
+    Grid<BarrierObj*> BarrierArray;
+    Grid<IceCreamObj*> IceArray;  // an ice cream at every cell it covers
     engine::Node* CellParent = nullptr;
+    engine::Node* BarrierParent = nullptr;
+    engine::Node* IceParent = nullptr;
 
     void awake() override;
     void onDestroy() override;
 
     void GribInit();
     void CellInstantiate(int row, int col, const std::string& key);
+    /// A barrier made during play (a laid floor).
+    BarrierObj& NewBarrier(int row, int col, const std::string& barrierkey);
     /// True when (b, a) is off the board or has no cell view: the first argument is the column, the second the row.
     bool CheckSubNull(int a, int b) const;
     /// The cell view at (row, col), or null off the board or in a gap.

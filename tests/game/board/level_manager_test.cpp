@@ -108,6 +108,7 @@ TEST_F(LevelTest, KeysThatNoTableHasMissingFieldsAndColourlessPoolsAreRefused) {
         {5, "\"@#@#0#@#\"", "\"@#@\"", "it needs 4 fields"},
         {5, "{\"A\": 1, \"B\": 1, \"C\": 1}", "{\"G\": 1}", "\"gemSpawnChance\" holds no plain colour"},
         {3, "{\"CO1\": 3}", "{\"ZZ\": 3}", "\"Objective.target.ZZ\" names a key that no table has"},
+        {5, "\"X#0#N#\"", "\"IC12V#0#N#\"", "the ice cream reaches off the board"},
     };
     for (const Case& c : cases) {
         std::string text = resources->readText("Data/level/lv" + std::to_string(c.level) + "_1.txt");
