@@ -29,6 +29,7 @@ std::string barrierOf(char c) {
         case 'I': return "BI3#0#";
         case 'c': return "CO1#0#";
         case 'C': return "CO3#0#";
+        case 'p': return "PDB#0#";
         default: return "N#0#";
     }
 }
@@ -74,7 +75,7 @@ std::string levelFileText(const TextLevel& level) {
                        {"isOpenGuide", 0},
                        {"Objective",
                         {{"imove", level.moves},
-                         {"levelTpye", 1},
+                         {"levelTpye", level.kind},
                          {"target", Json::parse(level.goals)},
                          {"targetPeople", Json::object()}}},
                        {"levelMasteryScore1", 1000},

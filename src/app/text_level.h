@@ -15,8 +15,9 @@ struct TextLevel {
     std::string goals = R"([{"A": 30}])";
     int moves = 20;
     std::string colours = R"({"A": 1, "B": 1, "C": 1, "D": 1})";
+    int kind = 1;  // the level file's "levelTpye": 1 common, 4 floor-covering
     /// Barriers, the same size as `rows` when given: "." none, "i", "j", "I" ice of one, two and three stages,
-    /// "c", "C" a cookie of one and three.
+    /// "c", "C" a cookie of one and three, "p" laid floor.
     std::vector<std::string> barriers;
     /// Ice creams, the same size when given: "." none, "1", "h" (two across), "v" (two down), "4" an ice cream's
     /// anchor, "+" a cell that its block covers.

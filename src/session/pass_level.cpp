@@ -1,10 +1,12 @@
 #include "session/pass_level.h"
 
 #include "board/logic/drop_controller.h"
+#include "board/objects/barrier_obj.h"
 #include "board/objects/object_pictures.h"
 #include "board/pieces/candy_obj.h"
 #include "board/pieces/candy_obj_anim.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/grib_spawner.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/world.h"
@@ -15,6 +17,8 @@
 #include "ui/base_ui_animation.h"
 #include "ui/music_controller.h"
 #include "ui/sound_controller.h"
+
+#include <algorithm>
 
 namespace session {
 namespace {
@@ -141,7 +145,12 @@ bool PassLevel::matches(const std::string& counterKey, const std::string& remove
 // Crediting a removal: the first open counter that wants it gets a flying icon; the count drops when it lands.
 void PassLevel::RemoveTarget(engine::Vec2 position, int row, int col, const std::string& key, CandyObj* /*piece*/,
                              float /*delay*/) {
-    if (CheckPass() || isWinFlag) return;
+    if (CheckPass()) return;
+    if (board::LevelManager::Instance().bDIBAN) {
+        recountFloor();
+        return;
+    }
+    if (isWinFlag) return;
     const std::string removed = normalised(key);
     for (Bubble* counter : AllTargetBubbles) {
         if (counter->value <= 0 || !matches(counter->key, removed)) continue;
@@ -159,6 +168,30 @@ void PassLevel::RemoveTarget(engine::Vec2 position, int row, int col, const std:
         ui::BaseUIAnimation::instance().GatherAnimation(icon, at, row, col, counter->key, *counter);
         return;
     }
+}
+
+// A floor-covering level counts the cells still to cover after each removal: every cell, but for those that hold a
+// launcher or a door piece, less the laid floor; every counter shows it, and none left wins.
+void PassLevel::recountFloor() {
+    static const char* const neverCovered[] = {"FSQ", "GDFSQ", "FM", "JNFSQ1", "JNFSQ2", "JNFSQ3"};
+    const board::GribSpawner* cells = board::GribSpawner::spawn.get();
+    const board::CandySpawner* pieces = board::CandySpawner::spawn.get();
+    if (!cells || !pieces) return;
+    int open = 0;
+    for (int r = 0; r < cells->CellObjArray.height(); ++r)
+        for (int c = 0; c < cells->CellObjArray.width(); ++c) {
+            if (!cells->cellAt(r, c)) continue;
+            const CandyObj* piece = pieces->at(r, c);
+            const bool counts = !piece || std::none_of(std::begin(neverCovered), std::end(neverCovered),
+                                                       [&](const char* key) { return piece->candy.Key == key; });
+            if (counts) ++open;
+            if (const board::BarrierObj* floor = cells->BarrierArray.get(r, c, nullptr);
+                floor && floor->barrier.Key == "PDB")
+                --open;
+        }
+    olddibancount = open;
+    for (Bubble* counter : AllTargetBubbles) counter->SetBubbleNumber(open);
+    if (open == 0 && !isWinFlag) Win();
 }
 
 std::string PassLevel::getNewSprite(const std::string& key) {

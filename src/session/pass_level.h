@@ -92,6 +92,7 @@ public:
 
 private:
     void setUpCounters();
+    void recountFloor();
     bool matches(const std::string& counterKey, const std::string& removedKey) const;
     engine::Routine winRoutine();
     engine::Routine idleHint();

@@ -179,6 +179,24 @@ TEST(Board, BarriersStepDownAndFreeTheIceCreamBeneath) {
     }
 }
 
+// A line that touches laid floor lays it on the cells it empties; a floor-covering level is won when every cell is
+// covered.
+TEST(Board, ALineOnLaidFloorLaysItAndCoveringTheFloorWins) {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
+    level.barriers = {"ppppp", "ppppp", "p..pp", "ppppp", "ppppp"};
+    level.goals = R"([{"PDB": 2}])";
+    level.kind = 4;
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "board-floor")));
+    ask(driver, "settle");
+    EXPECT_FALSE(ask(driver, "board")["won"].get<bool>());
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "settle");
+    const json board = ask(driver, "board");
+    EXPECT_TRUE(board["won"].get<bool>()) << board.dump();
+    EXPECT_EQ(board["goals"][0]["value"], 0);
+}
+
 TEST(Board, ASwapThatMakesNoLineBumpsBackAndCostsNoMove) {
     test::TextLevel level;
     level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};

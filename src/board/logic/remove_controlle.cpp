@@ -4,6 +4,7 @@
 #include "board/logic/game_logic.h"
 #include "board/pieces/candy_obj.h"
 #include "board/pieces/candy_obj_anim.h"
+#include "board/skill/skill_controller.h"
 #include "board/spawn/candy_spawner.h"
 #include "board/spawn/grib_spawner.h"
 #include "foundation/data_manager.h"
@@ -278,7 +279,7 @@ void RemoveControlle::markGroup(std::vector<CandyObj*>& group) {
             if (allHundred(row)) row.clear();
         }
         if (col.size() < 2 && row.size() < 2) continue;
-        m->candy.islaying = false;
+        m->candy.islaying = laysFloor(*group.front(), col, row);
         m->candy.RemoveIndex = 0;
         if (m == best || m->candy.State == CandyState::REMOVING) continue;
         m->candy.State = CandyState::REMOVE;
@@ -294,6 +295,17 @@ void RemoveControlle::markGroup(std::vector<CandyObj*>& group) {
     best->candy.isProtect = true;
     best->candy.skillType = bestRating;
     best->candy.State = CandyState::CHANGE;
+}
+
+// A line lays floor when the seed, or a piece of one of its runs, is a plain piece on laid floor.
+bool RemoveControlle::laysFloor(const CandyObj& seed, const std::vector<CandyObj*>& col,
+                                const std::vector<CandyObj*>& row) const {
+    const SkillController* skills = SkillController::Controlle.get();
+    if (!skills) return false;
+    const auto on = [skills](const CandyObj* p) { return skills->isCanLaying1(p->row(), p->col()); };
+    if (on(&seed)) return true;
+    if (col.size() > 1 && std::any_of(col.begin(), col.end(), on)) return true;
+    return row.size() > 1 && std::any_of(row.begin(), row.end(), on);
 }
 
 // Removal.

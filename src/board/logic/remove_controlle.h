@@ -68,6 +68,7 @@ private:
     void removalPass();
     bool removeAll();
     void markGroup(std::vector<CandyObj*>& group);
+    bool laysFloor(const CandyObj& seed, const std::vector<CandyObj*>& col, const std::vector<CandyObj*>& row) const;
     std::optional<MoveMap> CheckRoundSkill(int x, int y);
     int getWeightForData(const MoveMap& map) const;
     std::optional<MoveMap> createSearch(int shape);

@@ -194,6 +194,7 @@ engine::Vec2 CandyObj::GetImgPostion() const {
 void CandyObj::ChangeToSkill(SkillType skillType, bool isCheckNearbyRemove, bool isOver, bool isAddtarget) {
     if (objRow().text("specialtype") == "300" && candy.CandyType >= 1 && candy.CandyType <= 6)
         candy.Key = letterOf(candy.CandyType);
+    layFloor();
     const std::string oldKey = candy.Key;
     if (EffectSpawner* fx = EffectSpawner::spawn.get())
         fx->CreateScoreBubble(row(), col(), isOver ? finaleConversionScore : conversionScore, candy.CandyType);
@@ -292,7 +293,16 @@ void CandyObj::Destroy() {
         if (CandySpawner* spawner = CandySpawner::spawn.get()) spawner->createCandyByRowAndCol(r, c, successor);
         return;
     }
+    layFloor();
     startRoutine(removal());
+}
+
+// A piece marked by a match or a blast on laid floor lays floor on its own cell, once.
+void CandyObj::layFloor() {
+    if (!candy.islaying) return;
+    GribSpawner* cells = GribSpawner::spawn.get();
+    if (!cells || !cells->BarrierArray.inside(row(), col()) || cells->BarrierArray.at(row(), col())) return;
+    cells->NewBarrier(row(), col(), "PDB");
 }
 
 void CandyObj::playRemoveSound() {

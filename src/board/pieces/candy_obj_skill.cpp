@@ -1,9 +1,11 @@
 // What a special does when it is removed: the blast of its kind, with its sound and sweep.
 #include "board/fx/effect_spawner.h"
 #include "board/level/level_manager.h"
+#include "board/objects/barrier_obj.h"
 #include "board/pieces/candy_obj.h"
 #include "board/skill/skill_controller.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/grib_spawner.h"
 #include "engine/core/log.h"
 #include "foundation/table.h"
 #include "ui/sound_controller.h"
@@ -57,8 +59,10 @@ int firstPlainColour() {
 }  // namespace
 
 bool CandyObj::RemoveSkill() {
-    // Blasts lay floor only from laid floor, and the board has none yet.
-    const bool laying = false;
+    // A special fired from laid floor lays it further.
+    const GribSpawner* cells = GribSpawner::spawn.get();
+    const BarrierObj* floor = cells ? cells->BarrierArray.get(row(), col(), nullptr) : nullptr;
+    const bool laying = floor && floor->barrier.Key == "PDB";
     const SkillType kind = candy.skillType;
     if (kind == SkillType::NONE || !candy.isUseSkill) return false;
     SkillController* blasts = SkillController::Controlle.get();

@@ -3,9 +3,11 @@
 #include "board/fx/effect_spawner.h"
 #include "board/level/level_manager.h"
 #include "board/logic/game_logic.h"
+#include "board/objects/barrier_obj.h"
 #include "board/pieces/candy_obj.h"
 #include "board/pieces/candy_obj_anim.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/grib_spawner.h"
 #include "engine/clip/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -135,9 +137,11 @@ bool SkillController::isCanLaying(int x, int y) const {
     return candy && candy->candy.CandyType < plainColourLimit;
 }
 
-bool SkillController::isCanLaying1(int /*x*/, int /*y*/) const {
-    // A match counts as made on laid floor only over a laid floor object, and the board lays none yet.
-    return false;
+bool SkillController::isCanLaying1(int x, int y) const {
+    const CandyObj* candy = pieceAt(x, y);
+    const GribSpawner* cells = GribSpawner::spawn.get();
+    const BarrierObj* floor = cells ? cells->BarrierArray.get(x, y, nullptr) : nullptr;
+    return candy && candy->candy.CandyType < plainColourLimit && floor && floor->barrier.Key == "PDB";
 }
 
 int SkillController::resolveColour(int row, int col, int colour) const {
