@@ -197,6 +197,21 @@ TEST(Board, ALineOnLaidFloorLaysItAndCoveringTheFloorWins) {
     EXPECT_EQ(board["goals"][0]["value"], 0);
 }
 
+// A special fired from laid floor carries it along its blast.
+TEST(Board, AStripedCandyOnLaidFloorLaysItAlongItsRow) {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CDBCD", "aABAD", "DBCDB", "BCDBC"};
+    level.barriers = {"ppppp", "ppppp", "p....", "ppppp", "ppppp"};
+    level.goals = R"([{"PDB": 4}])";
+    level.kind = 4;
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "board-floor-blast")));
+    ask(driver, "settle");
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "settle");
+    const json board = ask(driver, "board");
+    EXPECT_TRUE(board["won"].get<bool>()) << board.dump();
+}
+
 TEST(Board, ASwapThatMakesNoLineBumpsBackAndCostsNoMove) {
     test::TextLevel level;
     level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};

@@ -165,7 +165,9 @@ engine::Node& SkillController::placeEffect(const char* templateName, int row, in
 
 // Line blasts.
 
-void SkillController::collectArm(std::vector<CandyObj*>& victims, int row, int col, int dRow, int dCol, bool diagonal) {
+// An arm of a laying blast carries the floor mark from victim to victim while each victim's cell can take floor.
+void SkillController::collectArm(std::vector<CandyObj*>& victims, int row, int col, int dRow, int dCol, bool diagonal,
+                                 bool laying) {
     int counter = 0;
     for (int step = 1;; ++step) {
         const int r = row + dRow * step, c = col + dCol * step;
@@ -174,6 +176,10 @@ void SkillController::collectArm(std::vector<CandyObj*>& victims, int row, int c
         CandyObj& candy = *pieceAt(r, c);
         if (diagonal && candy.candy.State != CandyState::NONE) continue;
         candy.candy.RemoveIndex = float(diagonal ? step : ++counter);
+        if (laying) {
+            candy.candy.islaying = true;
+            laying = isCanLaying(r, c);
+        }
         victims.push_back(&candy);
         if (blocksBlast(candy)) return;
     }
@@ -198,41 +204,42 @@ void SkillController::lineVictims(std::vector<CandyObj*>& victims, int row, int 
     if (showscore) scoreBubble(row, col, total, colour);
 }
 
-void SkillController::line(int row, int col, int colour, bool horizontal, bool isPlayEffect, bool showscore) {
+void SkillController::line(int row, int col, int colour, bool horizontal, bool isPlayEffect, bool showscore,
+                           bool laying) {
     if (!onBoard(row, col)) return;
     playGuarded("line_blast");
     if (isPlayEffect) impulse(row, col, horizontal ? "h" : "v");
     colour = resolveColour(row, col, colour);
+    if (CandyObj* centre = pieceAt(row, col); centre && laying) centre->candy.islaying = true;
     // The three-line blasts start lines on cells that may hold plain pieces; a special here is already going.
     if (CandyObj* centre = pieceAt(row, col); centre && centre->candy.skillType == SkillType::NONE) centre->Destroy();
     std::vector<CandyObj*> victims;
     if (horizontal) {
-        collectArm(victims, row, col, 0, -1, false);
-        collectArm(victims, row, col, 0, 1, false);
+        collectArm(victims, row, col, 0, -1, false, laying);
+        collectArm(victims, row, col, 0, 1, false, laying);
     } else {
-        collectArm(victims, row, col, -1, 0, false);
-        collectArm(victims, row, col, 1, 0, false);
+        collectArm(victims, row, col, -1, 0, false, laying);
+        collectArm(victims, row, col, 1, 0, false, laying);
     }
     lineVictims(victims, row, col, colour, showscore, false);
 }
 
-void SkillController::PDestroyRow(int x, int _y, int _candyType, bool isPlayEffect, bool /*islaying*/, bool showscore) {
-    line(x, _y, _candyType, true, isPlayEffect, showscore);
+void SkillController::PDestroyRow(int x, int _y, int _candyType, bool isPlayEffect, bool islaying, bool showscore) {
+    line(x, _y, _candyType, true, isPlayEffect, showscore, islaying);
 }
 
-void SkillController::PDestroyCollumn(int _x, int y, int _candyType, bool isPlayEffect, bool /*islaying*/,
-                                      bool showscore) {
-    line(_x, y, _candyType, false, isPlayEffect, showscore);
+void SkillController::PDestroyCollumn(int _x, int y, int _candyType, bool isPlayEffect, bool islaying, bool showscore) {
+    line(_x, y, _candyType, false, isPlayEffect, showscore, islaying);
 }
 
-void SkillController::PDestroyT(int m_row, int m_col, int _candyType, bool /*islaying*/, bool showscore) {
+void SkillController::PDestroyT(int m_row, int m_col, int _candyType, bool islaying, bool showscore) {
     impulse(m_row, m_col, "x");
     const int colour = resolveColour(m_row, m_col, _candyType);
     std::vector<CandyObj*> victims;
-    collectArm(victims, m_row, m_col, -1, -1, true);
-    collectArm(victims, m_row, m_col, -1, 1, true);
-    collectArm(victims, m_row, m_col, 1, -1, true);
-    collectArm(victims, m_row, m_col, 1, 1, true);
+    collectArm(victims, m_row, m_col, -1, -1, true, islaying);
+    collectArm(victims, m_row, m_col, -1, 1, true, islaying);
+    collectArm(victims, m_row, m_col, 1, -1, true, islaying);
+    collectArm(victims, m_row, m_col, 1, 1, true, islaying);
     lineVictims(victims, m_row, m_col, colour, showscore, true);
 }
 
@@ -261,10 +268,21 @@ std::vector<CandyObj*> SkillController::square(int row, int col, int reach) cons
     return found;
 }
 
-void SkillController::PDestroyL(int m_row, int m_col, int _candyType, bool /*islaying*/) {
+void SkillController::PDestroyL(int m_row, int m_col, int _candyType, bool islaying) {
     impulse(m_row, m_col, "aoe");
     const int colour = resolveColour(m_row, m_col, _candyType);
     std::vector<CandyObj*> inner = square(m_row, m_col, 1);
+    // Each row of the square carries the floor mark along, as an arm does.
+    if (islaying) {
+        int markedRow = -1;
+        bool mark = false;
+        for (CandyObj* candy : inner) {
+            if (candy->row() != markedRow) markedRow = candy->row(), mark = true;
+            if (!mark) continue;
+            candy->candy.islaying = true;
+            mark = isCanLaying(candy->row(), candy->col());
+        }
+    }
     std::vector<CandyObj*> ring;
     for (CandyObj* candy : square(m_row, m_col, 2))
         if (std::find(inner.begin(), inner.end(), candy) == inner.end()) ring.push_back(candy);
@@ -290,15 +308,23 @@ std::vector<CandyObj*> SkillController::neighbours(int row, int col, bool diagon
     return found;
 }
 
-void SkillController::PDestroySmallX(int m_row, int m_col, int _candyType, bool /*islaying*/) {
+void SkillController::markLaying(const std::vector<CandyObj*>& victims, bool laying) const {
+    if (!laying) return;
+    for (CandyObj* candy : victims)
+        if (isCanLaying(candy->row(), candy->col())) candy->candy.islaying = true;
+}
+
+void SkillController::PDestroySmallX(int m_row, int m_col, int _candyType, bool islaying) {
     const int colour = resolveColour(m_row, m_col, _candyType);
     std::vector<CandyObj*> victims = neighbours(m_row, m_col, true);
+    markLaying(victims, islaying);
     areaVictims(victims, m_row, m_col, colour, true);
 }
 
-void SkillController::PDestroyCL(int _x, int _y, int _candyType, bool /*islaying*/) {
+void SkillController::PDestroyCL(int _x, int _y, int _candyType, bool islaying) {
     const int colour = resolveColour(_x, _y, _candyType);
     std::vector<CandyObj*> victims = neighbours(_x, _y, false);
+    markLaying(victims, islaying);
     areaVictims(victims, _x, _y, colour, false);
 }
 
@@ -350,7 +376,7 @@ void SkillController::PDestroyC(int row, int col, int type, SkillType skillType,
     startRoutine(colourBall(row, col, type, skillType, islaying));
 }
 
-engine::Routine SkillController::colourBall(int row, int col, int type, SkillType skillType, bool /*laying*/) {
+engine::Routine SkillController::colourBall(int row, int col, int type, SkillType skillType, bool laying) {
     engine::Ref<CandyObj> ball(pieceAt(row, col));
     engine::Node& charge = placeEffect(Candy2cTemplate, row, col);
     if (ball && ball->candyObjAnim) ball->candyObjAnim->Color(charge);
@@ -360,7 +386,7 @@ engine::Routine SkillController::colourBall(int row, int col, int type, SkillTyp
     for (int ring = 0; ring <= colourReach; ++ring) sendSparks(row, col, ring, type, skillType);
     co_await engine::seconds(sweepWaitSeconds);
 
-    const int total = sweepColour(row, col, type, skillType);
+    const int total = sweepColour(row, col, type, skillType, laying);
     scoreBubble(row, col, total, type);
 
     if (CandyObj* self = ball.get(); self && pieceAt(row, col) == self) {
@@ -419,7 +445,7 @@ void SkillController::sparkArrived(engine::Node& spark, int row, int col, int ty
     if (target->candyObjAnim && target->candyObjAnim->isUse) target->candyObjAnim->RemoveByC();
 }
 
-int SkillController::sweepColour(int row, int col, int type, SkillType kind) {
+int SkillController::sweepColour(int row, int col, int type, SkillType kind, bool laying) {
     // From the top row down and from the right, as the sweep is seen to travel.
     std::vector<CandyObj*> taken;
     for (int r = row + colourReach; r >= row - colourReach; --r)
@@ -434,6 +460,7 @@ int SkillController::sweepColour(int row, int col, int type, SkillType kind) {
             }
         }
     engine::log::info("colour ball at ({}, {}) takes {} pieces of colour {}", row, col, taken.size(), type);
+    markLaying(taken, laying);
 
     int total = 0;
     for (std::size_t i = 0; i < taken.size(); ++i) {
@@ -461,11 +488,12 @@ void SkillController::PDestroyCC(int row, int col, bool islaying) {
     startRoutine(doubleColourBall(row, col, islaying));
 }
 
-engine::Routine SkillController::doubleColourBall(int row, int col, bool /*laying*/) {
+engine::Routine SkillController::doubleColourBall(int row, int col, bool laying) {
     int total = 0;
     for (int ring = 0; ring <= colourReach; ++ring)
         for (CandyObj* candy : square(row, col, ring)) {
             candy->candy.RemoveIndex = float(doubleRingDelayUnits * ring);
+            if (laying && isCanLaying(candy->row(), candy->col())) candy->candy.islaying = true;
             // Nothing that this clears goes off on its own.
             candy->candy.skillType = SkillType::NONE;
             if (candy->candy.isProtect || candy->candy.State != CandyState::NONE) continue;

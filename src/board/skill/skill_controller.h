@@ -49,8 +49,9 @@ private:
     engine::Node& effectParent();
     engine::Node& placeEffect(const char* templateName, int row, int col);
     /// Appends the selectable pieces from (row, col) outwards in one direction, numbering their delays.
-    void collectArm(std::vector<CandyObj*>& victims, int row, int col, int dRow, int dCol, bool diagonal);
-    void line(int row, int col, int colour, bool horizontal, bool isPlayEffect, bool showscore);
+    void collectArm(std::vector<CandyObj*>& victims, int row, int col, int dRow, int dCol, bool diagonal, bool laying);
+    void markLaying(const std::vector<CandyObj*>& victims, bool laying) const;
+    void line(int row, int col, int colour, bool horizontal, bool isPlayEffect, bool showscore, bool laying);
     void lineVictims(std::vector<CandyObj*>& victims, int row, int col, int colour, bool showscore, bool diagonal);
     /// The selectable pieces within `reach` rows and columns, without the centre, row by row from the bottom.
     std::vector<CandyObj*> square(int row, int col, int reach) const;
@@ -62,7 +63,7 @@ private:
     void sendSparks(int row, int col, int ring, int type, SkillType kind);
     void sparkArrived(engine::Node& spark, int row, int col, int type, SkillType kind);
     /// Removes the pieces of the ball's colour after the sparks; gives the score of the sweep.
-    int sweepColour(int row, int col, int type, SkillType kind);
+    int sweepColour(int row, int col, int type, SkillType kind, bool laying);
     engine::Routine doubleColourBall(int row, int col, bool laying);
     engine::Routine doubleEffect(int row, int col);
 };
