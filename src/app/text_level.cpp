@@ -18,6 +18,9 @@ std::string cellOf(char c) {
     if (c >= 'r' && c <= 'w') return colour('r', c) + "#3#0#@#";
     if (c >= 'k' && c <= 'p') return colour('k', c) + "#4#0#@#";
     if (c == '*') return "G#7#0#@#";
+    static const char* const chocolates[] = {"CHO",    "CHO_HONG", "CHO_HUANG", "CHO_LAN",
+                                             "CHO_LV", "CHO_ZI",   "CHO_CHENG"};
+    if (c >= 'Q' && c <= 'W') return std::string(chocolates[c - 'Q']) + "#@#0#@#";
     if (c == '.') return "@#@#0#G#";
     return "@#@#0#@#";
 }

@@ -212,6 +212,23 @@ TEST(Board, AStripedCandyOnLaidFloorLaysItAlongItsRow) {
     EXPECT_TRUE(board["won"].get<bool>()) << board.dump();
 }
 
+// A chocolate breaks when a candy beside it goes; a coloured one only for a candy of its colour. Both count for a
+// chocolate goal.
+TEST(Board, ChocolatesBreakBesideARemoval) {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CQBCD", "AABAD", "RBTDB", "BCDBC"};
+    level.goals = R"([{"CHO": 2}])";
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "board-chocolate")));
+    ask(driver, "settle");
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "settle");
+    const json board = ask(driver, "board");
+    EXPECT_TRUE(board["won"].get<bool>()) << board.dump();
+    EXPECT_EQ(board["rows"][3].get<std::string>()[2], 'T') << board.dump();
+    EXPECT_TRUE(full(board)) << board.dump();
+    EXPECT_EQ(inconsistency(), "") << board.dump();
+}
+
 TEST(Board, ASwapThatMakesNoLineBumpsBackAndCostsNoMove) {
     test::TextLevel level;
     level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};

@@ -125,7 +125,8 @@ std::string CandyObj::pictureOf(SkillType skill, int candyType, const std::strin
     }
     if (candyType >= 1 && candyType <= 6) return base + letterOf(candyType);
     if (candyType == 100) return base + "G";
-    return base + key;
+    // The board's other objects are drawn by key.
+    return "board/pieces/" + key;
 }
 
 // Creation.
