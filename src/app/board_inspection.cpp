@@ -25,6 +25,7 @@ char letterOf(const board::CandyObj& piece) {
     if (piece.candy.skillType == board::SkillType::C_SKILL || piece.candy.CandyType == 100) return '*';
     const int type = piece.candy.CandyType;
     if (type >= 12 && type <= 18) return char('Q' + type - 12);  // the chocolates, as levels drawn as text write them
+    if (type == 54) return 'X';                                  // the blast stopper
     if (type < 1 || type > 6) return '?';
     const char letter = char('A' + type - 1);
     return piece.candy.skillType == board::SkillType::NONE ? letter : char(letter - 'A' + 'a');

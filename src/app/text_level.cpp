@@ -21,6 +21,7 @@ std::string cellOf(char c) {
     static const char* const chocolates[] = {"CHO",    "CHO_HONG", "CHO_HUANG", "CHO_LAN",
                                              "CHO_LV", "CHO_ZI",   "CHO_CHENG"};
     if (c >= 'Q' && c <= 'W') return std::string(chocolates[c - 'Q']) + "#@#0#@#";
+    if (c == 'X') return "RES#@#0#@#";
     if (c == '.') return "@#@#0#G#";
     return "@#@#0#@#";
 }

@@ -2,9 +2,9 @@
 /// Levels drawn as text, for the board's tests and the bench: a board given top row first, one character a cell,
 /// written as a level file. "A" to "F" a candy, "a" to "f" a row special of that colour, "1" to "6" a column special,
 /// "r" to "w" an area special, "k" to "p" a diagonal special, "*" a colour ball, "Q" a chocolate, "R" to "W" the
-/// chocolates that only a red, yellow, blue, green, purple or orange removal beside them breaks, "." an empty cell that
-/// the refill fills, "?" a cell dealt at random, " " no cell (pieces fall through), "#" a wall (no cell, and nothing
-/// falls through it).
+/// chocolates that only a red, yellow, blue, green, purple or orange removal beside them breaks, "X" the piece that
+/// stops a blast, "." an empty cell that the refill fills, "?" a cell dealt at random, " " no cell (pieces fall
+/// through), "#" a wall (no cell, and nothing falls through it).
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -87,7 +87,8 @@ TEST(Board, ALineOfThreeGoesScoresAndRefills) {
     EXPECT_LE(rest["goals"][0]["value"].get<int>(), 27);
 }
 
-// A line whose removal lets a column fall into a second line: that wave scores 60 more a line.
+// A line whose removal lets a column fall into a second line. The swap's own line goes in the swap's check, before
+// the cascade's passes count their waves: the first pass scores as the swap did, and each later one 60 more a line.
 TEST(Board, ACascadeScoresEachWaveHigher) {
     test::TextLevel level;
     level.rows = {"ECAEA", "DECAC", "DCECA", "BBCBE", "DEAAE"};
@@ -97,7 +98,7 @@ TEST(Board, ACascadeScoresEachWaveHigher) {
     ask(driver, "wait 0.5");
     EXPECT_EQ(ask(driver, "board")["score"], 60);
     ask(driver, "settle");
-    EXPECT_EQ(ask(driver, "board")["score"], 60 + 120);
+    EXPECT_EQ(ask(driver, "board")["score"], 60 + 60);
 }
 
 // Cells under a wall are fed by pieces that slide in diagonally from the columns beside them.
@@ -227,6 +228,19 @@ TEST(Board, ChocolatesBreakBesideARemoval) {
     EXPECT_EQ(board["rows"][3].get<std::string>()[2], 'T') << board.dump();
     EXPECT_TRUE(full(board)) << board.dump();
     EXPECT_EQ(inconsistency(), "") << board.dump();
+}
+
+// The blast stopper is taken by a blast, and the blast's arm ends there.
+TEST(Board, AStopperEndsTheArmOfABlast) {
+    test::TextLevel level;
+    level.rows = {"BCDBCDB", "CDBCDBC", "aABAXCD", "DBCDBCD", "BCDBCDB"};
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "board-stopper")));
+    ask(driver, "settle");
+    ask(driver, "swipe 2 2 right");
+    board::GameLogic::action->setEnabled(false);
+    ask(driver, "wait 2");
+    const json board = ask(driver, "board");
+    EXPECT_EQ(board["rows"][2], ".....CD") << board.dump();
 }
 
 TEST(Board, ASwapThatMakesNoLineBumpsBackAndCostsNoMove) {

@@ -110,6 +110,7 @@ void EffectSpawner::PlayRemoveEffect(int row, int col, int candyType, float /*re
     if (candyType == 7) place("Effects/CandyParticle/Base", *ParticleParent, row, col, particleSeconds);
     if (candyType >= 12 && candyType <= 18)
         place("Machines/Effects/ChoParticle", *ParticleParent, row, col, particleSeconds);
+    if (candyType == 54) place("Machines/Effects/ResistParticle", *ParticleParent, row, col, particleSeconds);
 }
 
 void EffectSpawner::playImpulse(int row, int col, const std::string& name) {

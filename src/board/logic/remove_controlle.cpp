@@ -126,7 +126,7 @@ void RemoveControlle::CheckObj(CandyObj& candy) {
     candy.candy.State = CandyState::NONE;
     candy.candy.isCheck = false;
     CheckCreateSkillAndRemove(candy);
-    removeAll();
+    removeAll(false);
 }
 
 // Every loop reads the grid as it stands, so that a piece made or moved earlier in the pass is seen.
@@ -143,10 +143,11 @@ static void eachCell(Visit visit) {
     }
 }
 
-bool RemoveControlle::removeAll() {
+// The passes stop at a swap that starts under them; the swap's own check runs while the swap holds the board.
+bool RemoveControlle::removeAll(bool heldBySwap) {
     bool removed = false;
     eachCell([&](CandyObj& piece) {
-        if (!isChange) removed = Remove(piece) || removed;
+        if (!heldBySwap || !isChange) removed = Remove(piece) || removed;
     });
     return removed;
 }
@@ -165,7 +166,7 @@ void RemoveControlle::removalPass() {
     eachCell([this](CandyObj& piece) {
         if (!isChange) CheckCreateSkillAndRemove(piece);
     });
-    const bool removed = removeAll();
+    const bool removed = removeAll(true);
     eachCell([this](CandyObj& piece) {
         if (!isChange) piece.shouji();
     });

@@ -66,7 +66,7 @@ public:
 
 private:
     void removalPass();
-    bool removeAll();
+    bool removeAll(bool heldBySwap);
     void markGroup(std::vector<CandyObj*>& group);
     bool laysFloor(const CandyObj& seed, const std::vector<CandyObj*>& col, const std::vector<CandyObj*>& row) const;
     std::optional<MoveMap> CheckRoundSkill(int x, int y);

@@ -38,6 +38,7 @@ constexpr float bombPoll = 0.2f;
 constexpr float doubleBallWait = 3.4f;
 constexpr float cellPixels = 76;
 constexpr int restOrder = 2;
+constexpr int blastStopperType = 54;
 
 void sound(std::string_view key, bool now = false) {
     ui::SoundController* player = ui::SoundController::Sound.get();
@@ -125,7 +126,8 @@ std::string CandyObj::pictureOf(SkillType skill, int candyType, const std::strin
     }
     if (candyType >= 1 && candyType <= 6) return base + letterOf(candyType);
     if (candyType == 100) return base + "G";
-    // The board's other objects are drawn by key.
+    // The board's other objects are drawn by key, but for the blast stopper.
+    if (candyType == blastStopperType) return "board/pieces/resist";
     return "board/pieces/" + key;
 }
 
