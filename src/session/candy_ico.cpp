@@ -1,5 +1,6 @@
 #include "session/candy_ico.h"
 
+#include "board/objects/ice_cream_obj.h"
 #include "board/pieces/candy_obj.h"
 #include "board/spawn/candy_spawner.h"
 #include "engine/core/error.h"
@@ -28,19 +29,6 @@ constexpr const char* gatheredObstacleKey = "CO1";
 constexpr float sideStep = 1;
 constexpr float wideSideStep = 2;
 constexpr float dip = 0.25f;
-
-/// The rows and columns of an ice-cream block of `shape` cells; direction 1 stacks it downwards.
-glm::ivec2 iceBlock(int shape, int direction) {
-    const bool down = direction == 1;
-    switch (shape) {
-        case 2: return down ? glm::ivec2{2, 1} : glm::ivec2{1, 2};
-        case 4: return {2, 2};
-        case 6: return down ? glm::ivec2{3, 2} : glm::ivec2{2, 3};
-        case 8: return down ? glm::ivec2{4, 2} : glm::ivec2{2, 4};
-        case 12: return down ? glm::ivec2{4, 3} : glm::ivec2{3, 4};
-        default: return {1, 1};
-    }
-}
 
 Vec2 middle(Vec2 start, Vec2 target, float side, float perWorld) {
     const float step = side * perWorld;
@@ -77,7 +65,7 @@ Vec2 CandyIco::GetPos(const std::string& key) {
     if (tables.objectTableOf(key) != foundation::dDataType::dDataIce) return {0, 0};
     const foundation::TableRow* row = tables.dDataIce.find(key);
     if (!row) return {0, 0};
-    const glm::ivec2 block = iceBlock(row->integer("shape"), row->integer("direction"));
+    const glm::ivec2 block = board::IceCreamObj::extent(row->integer("shape"), row->integer("direction"));
     // The block grows to the right and downwards from its anchor.
     const float size = foundation::DataManager::CandySzie;
     return {float(block.y - 1) * 0.5f * size, -float(block.x - 1) * 0.5f * size};
