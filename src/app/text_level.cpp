@@ -75,6 +75,14 @@ std::string levelFileText(const TextLevel& level) {
         }
         sub.push_back(s), top.push_back(t), obj.push_back(o), ice.push_back(i), none.push_back(n), barrier.push_back(b);
     }
+    Json layers = {{"sub", sub}, {"top", top}, {"obj", obj}, {"ice", ice}, {"transfer", none}, {"barrier", barrier}};
+    for (const TextLevel::Cell& cell : level.cells) {
+        if (!layers.contains(cell.layer) || cell.rowFromTop < 0 || cell.rowFromTop >= int(level.rows.size()) ||
+            cell.col < 0 || cell.col >= int(width))
+            throw std::runtime_error("a drawn level's cell " + cell.layer + " " + std::to_string(cell.rowFromTop) +
+                                     "," + std::to_string(cell.col) + " is off its board");
+        layers[cell.layer][cell.rowFromTop][cell.col] = cell.value;
+    }
     const Json file = {{"name", 1},
                        {"isOpenGuide", 0},
                        {"Objective",
@@ -88,12 +96,12 @@ std::string levelFileText(const TextLevel& level) {
                        {"gemSpawnChance", Json::parse(level.colours)},
                        {"board",
                         {{"visibleSize", {{"width", int(width)}, {"height", int(level.rows.size())}}},
-                         {"sub", sub},
-                         {"top", top},
-                         {"obj", obj},
-                         {"ice", ice},
-                         {"transfer", none},
-                         {"barrier", barrier}}}};
+                         {"sub", layers["sub"]},
+                         {"top", layers["top"]},
+                         {"obj", layers["obj"]},
+                         {"ice", layers["ice"]},
+                         {"transfer", layers["transfer"]},
+                         {"barrier", layers["barrier"]}}}};
     return file.dump();
 }
 

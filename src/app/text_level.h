@@ -23,6 +23,16 @@ struct TextLevel {
     /// Ice creams, the same size when given: "." none, "1", "h" (two across), "v" (two down), "4" an ice cream's
     /// anchor, "+" a cell that its block covers.
     std::vector<std::string> ices;
+    /// Cell strings written as they stand over what the text gives, for objects that have no character: the layer
+    /// ("sub", "top", "obj", "ice", "transfer" or "barrier"), the cell counted from the top row as in `rows`, and
+    /// the whole cell string, as in "GD#@#0#@#" or "X2#0#0#".
+    struct Cell {
+        std::string layer;
+        int rowFromTop = 0;
+        int col = 0;
+        std::string value;
+    };
+    std::vector<Cell> cells;
 };
 
 /// The level file of `level`; throws when its rows differ in width.
