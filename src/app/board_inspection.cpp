@@ -53,6 +53,7 @@ std::string boardUnsettled() {
     session::PassLevel* level = session::PassLevel::action.get();
     if (level && level->isRestChange) return "the board is being reshuffled";
     if (level && !level->isCanUseSkill(true)) return "a piece moves or is being removed";
+    if (level && level->isFsqShooting()) return "a launcher aims or shoots";
     if (const ui::BaseUIAnimation* flights = ui::BaseUIAnimation::action.get(); flights && flights->flyCount > 0)
         return "goal icons fly";
     if (foundation::DataManager::bSkillIng) return "a booster or shuffle acts";
@@ -60,6 +61,7 @@ std::string boardUnsettled() {
     board::CandySpawner* spawner = board::CandySpawner::spawn.get();
     board::GribSpawner* cells = board::GribSpawner::spawn.get();
     if (!spawner || !cells) return "";
+    if (spawner->anyPiece([](const board::CandyObj& piece) { return piece.isUseQP; })) return "the wheel fires";
     for (int r = 0; r < spawner->CandyObjArray.height(); ++r)
         for (int c = 0; c < spawner->CandyObjArray.width(); ++c)
             if (cells->cellAt(r, c) && !spawner->at(r, c))

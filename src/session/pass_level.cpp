@@ -143,7 +143,7 @@ bool PassLevel::matches(const std::string& counterKey, const std::string& remove
 }
 
 // Crediting a removal: the first open counter that wants it gets a flying icon; the count drops when it lands.
-void PassLevel::RemoveTarget(engine::Vec2 position, int row, int col, const std::string& key, CandyObj* /*piece*/,
+void PassLevel::RemoveTarget(engine::Vec2 position, int row, int col, const std::string& key, CandyObj* piece,
                              float /*delay*/) {
     if (CheckPass()) return;
     if (board::LevelManager::Instance().bDIBAN) {
@@ -155,6 +155,7 @@ void PassLevel::RemoveTarget(engine::Vec2 position, int row, int col, const std:
     for (Bubble* counter : AllTargetBubbles) {
         if (counter->value <= 0 || !matches(counter->key, removed)) continue;
         if (board::LevelManager::Instance().levelTpye != board::LevelsType::COMMON) return;
+        if (piece) piece->PlayMachineAdd();
         const std::string picture = getNewSprite(counter->key);
         if (picture.empty() || !CandyParent) return;
         engine::Node& icon = engine::world().instantiate(GCandyIco, CandyParent);

@@ -41,6 +41,7 @@ public:
     bool bOpenBuySetupUI = false;
     float winDelayTime = 0.2f;
     int bCheckTipTime = 50;
+    int targetindex = 3;  // the level-progress mark that the jelly recount lowers
     int iNowbCheckTipTime = 0;
     std::vector<glm::ivec2> ShuffleOldPos;  // (row, col)
     std::vector<board::CandyObj*> DealList;
@@ -74,6 +75,16 @@ public:
     /// The picture of a goal key's icon, or empty for a key that no table knows.
     static std::string getNewSprite(const std::string& key);
     void FlyNew(engine::Node& icon, engine::Vec2 position, int row, int col, const std::string& key, Bubble& counter);
+    /// Sets every jelly goal ("GD") to the jelly that stands on the board.
+    void refreshTarget(int number);
+    /// Whether a launcher still has shots to fire at a target, or shots in flight. A ready launcher with nothing
+    /// left to aim at does not count: it would hold the board up for ever.
+    bool isFsqShooting() const;
+    /// The cells, (row, col), that the candy launcher may paint: plain pieces that are not yet its colour and that
+    /// no shot is aimed at.
+    std::vector<glm::ivec2> GetSwitchSkillPos_White_List2() const;
+    /// The cells that the special launcher may turn into specials: plain pieces that no shot is aimed at.
+    std::vector<glm::ivec2> GetSwitchSkillPos_White_List3() const;
     void PlayLoseAn(bool bcontinue);
     void CheckLoseType();
     void overlevelGame() {}

@@ -23,6 +23,8 @@ constexpr float parComposeSeconds = 1.2f;
 constexpr float tipFade = 0.2f;
 constexpr float tipSeconds = 1.2f;
 constexpr int biggestBubble = 10000;
+constexpr float jellySeconds = 1.5f;
+constexpr float colourChangeSeconds = 2.0f;
 
 // A skeletal effect goes when its clip ends.
 void playOnce(Node& effect, const std::string& clip) {
@@ -111,6 +113,14 @@ void EffectSpawner::PlayRemoveEffect(int row, int col, int candyType, float /*re
     if (candyType >= 12 && candyType <= 18)
         place("Machines/Effects/ChoParticle", *ParticleParent, row, col, particleSeconds);
     if (candyType == 54) place("Machines/Effects/ResistParticle", *ParticleParent, row, col, particleSeconds);
+}
+
+void EffectSpawner::PlayJellyFX(int row, int col) {
+    place("Machines/Effects/JellyFX", *ParticleParent, row, col, jellySeconds);
+}
+
+void EffectSpawner::PlaybianseFX(int row, int col) {
+    place("Machines/Effects/ColorChange", *ParticleParent, row, col, colourChangeSeconds);
 }
 
 void EffectSpawner::playImpulse(int row, int col, const std::string& name) {

@@ -37,6 +37,8 @@ public:
     void PlayParticularParticle(const std::string& name, int row, int col, float dur, int type);
     void PlayBarrierRemoveEffect(int row, int col, int BarrierType);
     void CandyTip(CandyObj& candy, OrientationType orientation);
+    void PlayJellyFX(int row, int col);
+    void PlaybianseFX(int row, int col);
 
     /// Makes `templateName` under `parent` at (row, col) and destroys it after `seconds` (never when 0).
     engine::Node& place(const std::string& templateName, engine::Node& parent, int row, int col, float seconds);

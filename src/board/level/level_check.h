@@ -10,5 +10,8 @@ class LevelManager;
 
 /// Throws `engine::DataError` for the first fault found.
 void checkLevel(const LevelManager& level, const std::string& file);
+/// The objects of more than one cell (two side by side, or two by two): each first part ("0" in the cell's third
+/// field) has its other parts on the board, in their cells, with their numbers. Throws as `checkLevel`.
+void checkMultiCellObjects(const LevelManager& level, const std::string& file);
 
 }  // namespace board

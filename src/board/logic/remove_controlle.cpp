@@ -338,6 +338,7 @@ void RemoveControlle::CheckCandyGroundRemove(CandyObj& candy) {
     const int removedType = candy.objRow().integer("type");
     for (CandyObj* n : neighbours) {
         if (!n->objRow().flag("removebyeffect") || n->candy.isProtect || n->candy.State != CandyState::NONE) continue;
+        if (machineReaction(*n, candy)) continue;
         const int type = n->objRow().integer("type");
         if (type >= 13 && type <= 18) {
             const int colour = type - 12;

@@ -47,6 +47,11 @@ public:
 
     // Reactions.
     void CheckCandyGroundRemove(CandyObj& candy);
+    /// Whether jelly may take the cell: a piece without a special and without a cover stands there.
+    bool CheckCanJelly(int row, int col) const;
+    /// The jelly steps of the after-move actions: a grown jelly grows, one jelly spreads, and the jelly machines
+    /// make jelly when none is left free; nothing of it after a move that broke jelly.
+    void jellyActions();
 
     // Searches over a resting board.
     void CheckStalemateGoIEnumerator(bool bshuffle);
@@ -65,6 +70,9 @@ public:
     std::optional<MoveMap> CheckStalemateTipCreateSkill_Precedence();
 
 private:
+    /// The machines, launchers and the wheel beside a removal take it as a hit; true when that was all of the
+    /// neighbour's reaction.
+    static bool machineReaction(CandyObj& neighbour, const CandyObj& removed);
     void removalPass();
     bool removeAll(bool heldBySwap);
     void markGroup(std::vector<CandyObj*>& group);

@@ -40,6 +40,11 @@ constexpr float cellPixels = 76;
 constexpr int restOrder = 2;
 constexpr int blastStopperType = 54;
 
+// The machines, launchers, jelly and the wheel, whose pictures are drawn with the machines.
+bool drawnAsMachine(int type) {
+    return type == 41 || (type >= 43 && type <= 46) || type == 53 || (type >= 55 && type <= 57);
+}
+
 void sound(std::string_view key, bool now = false) {
     ui::SoundController* player = ui::SoundController::Sound.get();
     if (!player) return;
@@ -126,8 +131,9 @@ std::string CandyObj::pictureOf(SkillType skill, int candyType, const std::strin
     }
     if (candyType >= 1 && candyType <= 6) return base + letterOf(candyType);
     if (candyType == 100) return base + "G";
-    // The board's other objects are drawn by key, but for the blast stopper.
+    // The board's other objects are drawn by key, but for the blast stopper and the machines.
     if (candyType == blastStopperType) return "board/pieces/resist";
+    if (drawnAsMachine(candyType)) return "board/machines/" + key;
     return "board/pieces/" + key;
 }
 
@@ -165,6 +171,7 @@ void CandyObj::InitCandyObj(int row, int col, const std::string& key, int iCreat
     shape = row_.integer("shape");
     render->setPosition(GetImgPostion());
     if (_index != "0") setPicture("");
+    buildBody(row_, _index);
     if (row_.text("specialtype") == "300") candy.CandyType = row_.integer("type") - 46;
     if (shape != 1) candyObjAnim->isUse = false;
     index = std::stoi(_index.empty() ? "0" : _index);
@@ -275,6 +282,7 @@ void CandyObj::Destroy() {
     }
     HideCellTips();
     HideTips();
+    if (reactsInstead()) return;
     if (session::PassLevel* level = session::PassLevel::action.get()) level->ResetNowbCheckTipTime();
     candy.State = CandyState::REMOVING;
     candy.isCanTouchMove = true;
@@ -289,6 +297,8 @@ void CandyObj::Destroy() {
         candy.islaying = false;
         report("");
         candyObjAnim->PlayRemove();
+        if (candyJellyObj)
+            if (EffectSpawner* fx = EffectSpawner::spawn.get()) fx->PlayJellyFX(row(), col());
         const int r = row(), c = col();
         const std::string successor = next;
         RemoveFromList(r, c);
@@ -341,7 +351,11 @@ engine::Routine CandyObj::removal() {
     if (!candy.isSkillRemove)
         if (RemoveControlle* match = RemoveControlle::Controlle.get()) match->CheckCandyGroundRemove(*this);
     CheckRemoveTop();
-    if (!RemoveSkill()) candyObjAnim->PlayRemove();
+    if (!RemoveSkill()) {
+        candyObjAnim->PlayRemove();
+        if (candyJellyObj)
+            if (EffectSpawner* fx = EffectSpawner::spawn.get()) fx->PlayJellyFX(row(), col());
+    }
     candyObjAnim->Reset();
 }
 

@@ -6,6 +6,7 @@
 /// landings) and scans its same-colour row and column for the match pass.
 #include "board/level/records.h"
 #include "engine/core/geometry.h"
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -36,6 +37,28 @@ public:
     bool issuoding = false;
     bool isUseQP = false;
 
+    // The bodies of the board objects that sit in the piece grid (children of this piece, or null).
+    engine::Node* Machine = nullptr;        // the candy machine, on its first part
+    engine::Node* candGunObj = nullptr;     // the candy launcher, or the jelly machine
+    engine::Node* ejectorGunObj = nullptr;  // the special launcher
+    engine::Node* candyJellyObj = nullptr;  // jelly
+    engine::Node* Wheel = nullptr;          // the clear-screen wheel, on its first part
+    static constexpr const char* CandyMachine = "Machines/CandyMachine";
+    static constexpr const char* candGuns = "Machines/CandyLauncher";
+    static constexpr const char* par_candGuns = "Machines/CandyShot";
+    static constexpr const char* ejectorGuns = "Machines/SpecialLauncher";
+    static constexpr const char* par_ejectorGuns = "Machines/SpecialShot";
+    static constexpr const char* jellyObj = "Machines/Jelly";
+    static constexpr const char* jellyMachineObj = "Machines/JellyMachine";
+    static constexpr const char* Jellymove = "Machines/JellyMove";
+    static constexpr const char* wheellObj = "Machines/Wheel";
+    int fsqCount = 0;
+    bool isFSQReady = false;
+    bool isFSQShooting = false;
+    int jnfsqCount = 0;
+    bool isJNFSQReady = false;
+    bool isJNFSQShooting = false;
+
     void awake() override;
     void onDestroy() override;
 
@@ -60,6 +83,39 @@ public:
     void HideCellTips();
     void ChangeCandySwitchHigh(bool bHigh, int order);
     engine::Vec2 GetImgPostion() const;
+
+    // Board objects: the candy machine, the launchers, jelly, the wheel and the colour-changing candy.
+    /// The candy machine collects one piece of colour letter `key` ("A" to "F").
+    void AddCandyFM(const std::string& key);
+    void PlayMachineAdd();
+    void PlayMachineStatic();
+    /// The candy launcher, and the special launcher, charge one step; a ready one ignores the hit.
+    void AddCandyFSQ();
+    void AddJNFSQ();
+    /// One shot of the launcher at the cell (row, col).
+    void FSQShoot(engine::Vec2 pos);
+    void JNFSQShoot(engine::Vec2 pos);
+    /// This jelly spreads to a random neighbour that jelly may take, as jelly of `type`.
+    void Jelly(int type);
+    void JellyMachine();
+    /// This grown jelly thickens a neighbouring jelly.
+    void UpJelly();
+    /// The neighbours (below, above, left, right) that jelly may take, and the neighbouring jelly.
+    std::vector<CandyObj*> getJelly() const;
+    std::vector<CandyObj*> getJellyCount() const;
+    /// The piece becomes jelly: 1 and 3 one layer ("GD"), 2 grown ("GD2").
+    void changetojelly(int level);
+    /// Counts the jelly of the board into the jelly goals.
+    void refreshTarget();
+    /// A part of the wheel is hit.
+    void qingPing(int _index);
+    void ChangeColorCandy();
+    /// Shows the picture of kind `itype` and takes it as `CandyType`.
+    void ChangeCandyType(int itype);
+    /// The part of a multi-cell object that holds its body; this piece for a one-cell object.
+    CandyObj* firstPart() const;
+    /// The cover key on the piece's cell, or "" when it has none.
+    std::string coverKey() const;
 
     // Movement.
     void MoveTo(engine::Vec2 NewPos);
@@ -102,6 +158,18 @@ public:
 
 private:
     void setLook(SkillType skill);
+    void buildBody(const foundation::TableRow& row, const std::string& _index);
+    /// A board object's answer to a removal request; true when it stays on the board.
+    bool reactsInstead();
+    engine::Node& makeBody(const char* templateName);
+    void showCharge(engine::Node* body, int& count, bool& ready, const float (&delays)[3], bool special);
+    void playjelly(int type);
+    engine::Routine lookLater(engine::Ref<engine::Node> body, std::string clip, float seconds);
+    engine::Routine launcherShooting(bool special);
+    engine::Routine shotFlight(engine::Ref<engine::Node> shot, engine::Vec2 target, float delay, bool special);
+    engine::Routine wheelFiring();
+    engine::RoutineId chargeLook_ = 0;
+
     void becomeSpecial(SkillType skillType, bool isOver);
     void reportConversion(const std::string& oldKey, bool reportOwnKey);
     void layFloor();

@@ -56,6 +56,8 @@ public:
     void RemoveByC();
     void Color(engine::Node& topCandy);
     void ColorDouble(engine::Node& topCandy);
+    /// The clear-screen wheel's sequence on its charge effect `topCandy`, ending in the wheel's blast.
+    void QPDouble(engine::Node& topCandy);
     void ColorCCHittedColorCandy(engine::Vec2 target);
     void FourShake();
     void CCChake();
@@ -67,6 +69,7 @@ private:
     engine::Routine jitter(bool* flag, float amplitude, float step);
     engine::Routine colourSequence(engine::Ref<engine::Node> top);
     engine::Routine doubleSequence(engine::Ref<engine::Node> top);
+    engine::Routine wheelSequence(engine::Ref<engine::Node> top);
 };
 
 }  // namespace board

@@ -37,6 +37,10 @@ public:
     void PDestroyC(int row, int col, int type, SkillType skillType, bool islaying);
     void PDestroyCC(int row, int col, bool islaying);
     void CCEffect(int row, int col);
+    /// The clear-screen wheel whose first part is at (row, col) spins up; its sequence ends in `PDestroyQP`.
+    void QPEffect(int row, int col);
+    /// The wheel's blast: squares growing from the wheel clear the board, then the wheel goes.
+    void PDestroyQP(int row, int col, bool islaying);
 
     /// Whether a blast may take the piece at (x, y).
     bool CheckRemove(int x, int y) const;
@@ -66,6 +70,8 @@ private:
     int sweepColour(int row, int col, int type, SkillType kind, bool laying);
     engine::Routine doubleColourBall(int row, int col, bool laying);
     engine::Routine doubleEffect(int row, int col);
+    engine::Routine wheelEffect(int row, int col);
+    engine::Routine wheelBlast(int row, int col, bool islaying);
 };
 
 }  // namespace board
