@@ -44,7 +44,7 @@ class Animator final : public Component {
 public:
     /// For `waitFor`: an event of any track.
     static constexpr int anyTrack = -1;
-    static constexpr int maxTracks = 8;
+    static constexpr int maxTracks = 9;  // the wheel keeps each of its eight segments on a track of its own
 
     void configure(const Fields& fields) override;
     void awake() override;
