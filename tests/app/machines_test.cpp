@@ -244,7 +244,6 @@ TEST(Machines, TheWheelLightsASegmentAPartAMoveAndFiresAtEight) {
     ASSERT_TRUE(waitFor(
         driver, [&] { return wheel.isUseQP; }, 3));
     ask(driver, "wait 3");
-    ask(driver, "shot /tmp/machines-wheel-firing.png");
     ask(driver, "settle");
     const json board = ask(driver, "board");
     EXPECT_EQ(countKey("QP"), 0) << board.dump();

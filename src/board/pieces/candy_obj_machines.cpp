@@ -7,6 +7,7 @@
 #include "board/pieces/candy_obj_anim.h"
 #include "board/skill/skill_controller.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/top_spawner.h"
 #include "engine/clip/animator.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -248,6 +249,7 @@ void CandyObj::PlayMachineAdd() {
     CandyObj* first = firstPart();
     if (!first || !first->Machine || first->objRow().text("specialtype") != machineKind) return;
     if (engine::Animator* animator = animatorOf(first->Machine)) {
+        sound("obstacle_machine");
         animator->play("add");
         first->startRoutine(first->lookLater(engine::Ref<engine::Node>(*first->Machine), "static", 0.8f));
     }
@@ -444,7 +446,8 @@ void CandyObj::ChangeCandyType(int itype) {
 }
 
 std::string CandyObj::coverKey() const {
-    return "";
+    const TopSpawner* covers = TopSpawner::spawn.get();
+    return covers ? covers->keyAt(row(), col()) : std::string();
 }
 
 }  // namespace board

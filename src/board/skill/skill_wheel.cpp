@@ -62,7 +62,7 @@ void SkillController::PDestroyQP(int row, int col, bool islaying) {
     startRoutine(wheelBlast(row, col, islaying));
 }
 
-engine::Routine SkillController::wheelBlast(int row, int col, bool /*islaying*/) {
+engine::Routine SkillController::wheelBlast(int row, int col, bool islaying) {
     const std::vector<glm::ivec2> own = wheelCells(row, col);
     const auto isOwn = [&own](int r, int c) {
         return std::find(own.begin(), own.end(), glm::ivec2{r, c}) != own.end();
@@ -78,7 +78,7 @@ engine::Routine SkillController::wheelBlast(int row, int col, bool /*islaying*/)
                 if (std::find(taken.begin(), taken.end(), piece) != taken.end()) continue;
                 taken.push_back(piece);
                 piece->candy.RemoveIndex = float(delayPerRing * num);
-                if (isCanLaying(r, c)) piece->candy.islaying = true;
+                if (islaying && isCanLaying(r, c)) piece->candy.islaying = true;
                 piece->candy.skillType = SkillType::NONE;
                 if (piece->candy.isProtect || piece->candy.State != CandyState::NONE) {
                     piece->candy.RemoveIndex = 0;
