@@ -3,6 +3,7 @@
 #include "board/logic/remove_controlle.h"
 #include "board/pieces/candy_obj.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/grib_spawner.h"
 #include "board_support.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -110,14 +112,17 @@ TEST(Machines, TheCandyMachineCollectsFromARowBlastAndAMatchBesideIt) {
 }
 
 // Three matches beside a launcher charge it; ready, it waits for a still board and fires: the candy launcher paints
-// four pieces yellow, the special launcher "JNFSQ2" makes two specials.
+// four pieces yellow, the special launcher "JNFSQ2" makes two specials. A shot whose target became a special in
+// flight leaves it as it is, and the launcher is done all the same.
 TEST(Machines, ThreeHitsChargeALauncherThatThenFires) {
     struct Case {
         const char* key;
         std::size_t shots;
+        bool spoilTargets;
     };
-    for (const Case& c : {Case{"FSQ", 4}, Case{"JNFSQ2", 2}}) {
-        SCOPED_TRACE(c.key);
+    for (const Case& c :
+         {Case{"FSQ", 4, false}, Case{"JNFSQ2", 2, false}, Case{"FSQ", 4, true}, Case{"JNFSQ2", 2, true}}) {
+        SCOPED_TRACE(std::string(c.key) + (c.spoilTargets ? ", targets spoilt" : ""));
         test::TextLevel level;
         level.rows = {"DA?CA", "CABCD", "ABBDC", "CBDAB", "DCABA", "ADCDC"};
         level.cells = {{"obj", 0, 2, std::string(c.key) + "#@#0#@#"}};
@@ -140,17 +145,31 @@ TEST(Machines, ThreeHitsChargeALauncherThatThenFires) {
         ASSERT_TRUE(waitFor(driver, shooting, 5));
         const std::set<Cell> targets = aimedAt();
         EXPECT_EQ(targets.size(), c.shots);
+        std::map<Cell, std::string> keys;
+        for (const Cell& cell : targets) {
+            board::CandyObj& piece = *at(cell.first, cell.second);
+            if (c.spoilTargets) piece.ChangeToSkill(board::SkillType::L_SKILL, false, false, false);
+            keys[cell] = piece.candy.Key;
+        }
         ASSERT_TRUE(waitFor(
             driver, [&] { return !shooting(); }, 2));
         for (const Cell& cell : targets) {
             const board::CandyObj* piece = at(cell.first, cell.second);
             ASSERT_NE(piece, nullptr);
-            if (special)
+            if (c.spoilTargets) {
+                EXPECT_EQ(piece->candy.skillType, board::SkillType::L_SKILL);
+                EXPECT_EQ(piece->candy.Key, keys[cell]);
+            } else if (special) {
                 EXPECT_NE(piece->candy.skillType, board::SkillType::NONE);
-            else
+            } else {
                 EXPECT_EQ(piece->candy.Key, "B");
+            }
             EXPECT_FALSE(piece->issuoding);
         }
+        if (c.spoilTargets)
+            board::CandySpawner::spawn->forEachPiece([](board::CandyObj& piece) {
+                if (piece.candy.skillType == board::SkillType::L_SKILL) piece.candy.skillType = board::SkillType::NONE;
+            });
         ask(driver, "settle");
         EXPECT_FALSE(ready() || shooting());
         EXPECT_EQ(countKey(c.key), 1) << "the launcher never leaves";
@@ -175,8 +194,8 @@ TEST(Machines, AReadyLauncherWithNoTargetDoesNotHoldTheBoard) {
     ask(driver, "settle");
 }
 
-// Jelly spreads to one neighbour after a move that broke none, never onto a special; a grown jelly first thickens a
-// neighbouring jelly; after a move that broke jelly, none spreads.
+// Jelly spreads to one neighbour after a move that broke none, never onto a special nor under a cover, and not from
+// under a box; a grown jelly first thickens a neighbouring jelly; after a move that broke jelly, none spreads.
 TEST(Machines, JellySpreadsOnceAfterAQuietMove) {
     struct Case {
         const char* name;
@@ -194,6 +213,13 @@ TEST(Machines, JellySpreadsOnceAfterAQuietMove) {
          2,
          {{0, 0}, {0, 1}}},
         {"a jelly broken by the move", {{"obj", 3, 1, "GD#@#0#@#"}, {"obj", 4, 4, "GD#@#0#@#"}}, 2, 1, 0, {{0, 4}}},
+        {"a jelly under a box", {{"obj", 4, 0, "GD#@#0#@#"}, {"top", 4, 0, "X1#0#0#"}}, 1, 1, 0, {{0, 0}}},
+        {"a jelly whose one free neighbour is boxed in",
+         {{"obj", 4, 0, "GD#@#0#@#"}, {"top", 4, 1, "X2#0#0#"}},
+         1,
+         1,
+         0,
+         {{0, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,6 +274,10 @@ TEST(Machines, TheWheelLightsASegmentAPartAMoveAndFiresAtEight) {
     const json board = ask(driver, "board");
     EXPECT_EQ(countKey("QP"), 0) << board.dump();
     EXPECT_GT(board["score"].get<int>(), scoreBefore + 20 * 20) << board.dump();
+    board::GribSpawner& cells = *board::GribSpawner::spawn;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(cells.BarrierArray.get(r, c, nullptr), nullptr) << "no floor was asked for";
     for (const auto& row : board["rows"]) EXPECT_EQ(row.get<std::string>().find('.'), std::string::npos);
 }
 
