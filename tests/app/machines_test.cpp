@@ -166,10 +166,6 @@ TEST(Machines, ThreeHitsChargeALauncherThatThenFires) {
             }
             EXPECT_FALSE(piece->issuoding);
         }
-        if (c.spoilTargets)
-            board::CandySpawner::spawn->forEachPiece([](board::CandyObj& piece) {
-                if (piece.candy.skillType == board::SkillType::L_SKILL) piece.candy.skillType = board::SkillType::NONE;
-            });
         ask(driver, "settle");
         EXPECT_FALSE(ready() || shooting());
         EXPECT_EQ(countKey(c.key), 1) << "the launcher never leaves";
