@@ -191,7 +191,8 @@ TEST(Machines, AReadyLauncherWithNoTargetDoesNotHoldTheBoard) {
 }
 
 // Jelly spreads to one neighbour after a move that broke none, never onto a special nor under a cover, and not from
-// under a box; a grown jelly first thickens a neighbouring jelly; after a move that broke jelly, none spreads.
+// under a box; a grown jelly first thickens a neighbouring jelly; the jelly machine makes jelly once no jelly is free;
+// after a move that broke jelly, none spreads.
 TEST(Machines, JellySpreadsOnceAfterAQuietMove) {
     struct Case {
         const char* name;
@@ -210,6 +211,13 @@ TEST(Machines, JellySpreadsOnceAfterAQuietMove) {
          {{0, 0}, {0, 1}}},
         {"a jelly broken by the move", {{"obj", 3, 1, "GD#@#0#@#"}, {"obj", 4, 4, "GD#@#0#@#"}}, 2, 1, 0, {{0, 4}}},
         {"a jelly under a box", {{"obj", 4, 0, "GD#@#0#@#"}, {"top", 4, 0, "X1#0#0#"}}, 1, 1, 0, {{0, 0}}},
+        {"a jelly machine with no jelly left", {{"obj", 4, 4, "GDFSQ#@#0#@#"}}, 1, 1, 0, {}},
+        {"a jelly machine beside a boxed jelly",
+         {{"obj", 4, 4, "GDFSQ#@#0#@#"}, {"obj", 4, 0, "GD#@#0#@#"}, {"top", 4, 0, "X1#0#0#"}},
+         1,
+         2,
+         0,
+         {{0, 0}}},
         {"a jelly whose one free neighbour is boxed in",
          {{"obj", 4, 0, "GD#@#0#@#"}, {"top", 4, 1, "X2#0#0#"}},
          1,
