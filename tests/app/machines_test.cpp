@@ -316,6 +316,12 @@ TEST(Machines, AnObjectThatReachesOffTheBoardIsRefused) {
     const Case cases[] = {
         {"off the right edge", {{"obj", 1, 4, "FM#@#0#@#"}}, "\"board.obj[1][4]\" holds \"FM#@#0#@#\": the FM reaches"},
         {"a part missing", {{"obj", 0, 1, "QP#@#0#@#"}, {"obj", 0, 2, "QP#@#1#@#"}}, "\"board.obj[1][1]\""},
+        {"a part off the left edge",
+         {{"obj", 2, 0, "FM#@#1#@#"}},
+         "\"board.obj[2][0]\" holds \"FM#@#1#@#\": the FM reaches"},
+        {"a part without its first part",
+         {{"obj", 3, 2, "QP#@#3#@#"}},
+         "its first part belongs at \"board.obj[2][1]\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

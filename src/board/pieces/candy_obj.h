@@ -166,7 +166,8 @@ private:
     void playjelly(int type);
     engine::Routine lookLater(engine::Ref<engine::Node> body, std::string clip, float seconds);
     engine::Routine launcherShooting(bool special);
-    engine::Routine shotFlight(engine::Ref<engine::Node> shot, engine::Vec2 target, float delay, bool special);
+    engine::Routine shotFlight(engine::Ref<engine::Node> shot, engine::Vec2 target, float delay, bool special,
+                               engine::Ref<CandyObj> aimed);
     engine::Routine wheelFiring();
     engine::RoutineId chargeLook_ = 0;
 

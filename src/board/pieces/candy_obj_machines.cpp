@@ -109,19 +109,25 @@ CandyObj* shotTarget(engine::Vec2 cell, bool forSpecial) {
     return piece;
 }
 
-void clearMark(engine::Vec2 cell) {
-    if (CandySpawner* spawner = CandySpawner::spawn.get())
-        if (CandyObj* piece = spawner->at(int(cell.x), int(cell.y))) piece->issuoding = false;
+// Marks the piece at the cell as aimed at; the shot takes the mark off again when it arrives, wherever that piece
+// has gone by then.
+engine::Ref<CandyObj> markTarget(engine::Vec2 cell) {
+    CandySpawner* spawner = CandySpawner::spawn.get();
+    CandyObj* piece = spawner ? spawner->at(int(cell.x), int(cell.y)) : nullptr;
+    if (!piece) return {};
+    piece->issuoding = true;
+    return engine::Ref<CandyObj>(*piece);
 }
 
 // The shot has come: a target that can still take it is painted or made a special; any other only sees the shot
 // fade. Either way the launcher no longer counts as shooting.
-void shotArrived(engine::Ref<CandyObj> launcher, engine::Ref<engine::Node> shot, engine::Vec2 cell, bool special) {
+void shotArrived(engine::Ref<CandyObj> launcher, engine::Ref<engine::Node> shot, engine::Vec2 cell, bool special,
+                 engine::Ref<CandyObj> aimed) {
     if (CandyObj* owner = launcher.get()) (special ? owner->isJNFSQShooting : owner->isFSQShooting) = false;
+    if (CandyObj* marked = aimed.get()) marked->issuoding = false;
     engine::Node* flying = shot.get();
     CandyObj* target = shotTarget(cell, special);
     if (!target) {
-        clearMark(cell);
         if (flying) destroyAfter(*flying, missedShotLife);
         return;
     }
@@ -334,13 +340,12 @@ void CandyObj::FSQShoot(engine::Vec2 pos) {
         chargeLook_ = startRoutine(lookLater(engine::Ref<engine::Node>(*candGunObj), "level0_static", fireLookDelay));
     }
     sound("Candy_launcher_2");
-    if (CandySpawner* spawner = CandySpawner::spawn.get())
-        if (CandyObj* target = spawner->at(int(pos.x), int(pos.y))) target->issuoding = true;
+    engine::Ref<CandyObj> aimed = markTarget(pos);
     engine::Node* parent = node().parent();
     if (!parent) return;
     engine::Node& shot = engine::world().instantiate(par_candGuns, parent);
     shot.setPosition(node().position());
-    startRoutine(shotFlight(engine::Ref<engine::Node>(shot), pos, 0, false));
+    startRoutine(shotFlight(engine::Ref<engine::Node>(shot), pos, 0, false, aimed));
 }
 
 void CandyObj::JNFSQShoot(engine::Vec2 pos) {
@@ -352,18 +357,18 @@ void CandyObj::JNFSQShoot(engine::Vec2 pos) {
         chargeLook_ =
             startRoutine(lookLater(engine::Ref<engine::Node>(*ejectorGunObj), "level0_static", specialFireLookDelay));
     }
-    if (CandySpawner* spawner = CandySpawner::spawn.get())
-        if (CandyObj* target = spawner->at(int(pos.x), int(pos.y))) target->issuoding = true;
+    engine::Ref<CandyObj> aimed = markTarget(pos);
     sound("Candy_launcher_2");
     engine::Node* parent = node().parent();
     if (!parent) return;
     engine::Node& shot = engine::world().instantiate(par_ejectorGuns, parent);
     shot.setPosition(node().position() + engine::Vec2{0, shotRise});
     shot.setActive(false);  // it leaves the launcher a moment after the barrel kicks
-    startRoutine(shotFlight(engine::Ref<engine::Node>(shot), pos, specialShotDelay, true));
+    startRoutine(shotFlight(engine::Ref<engine::Node>(shot), pos, specialShotDelay, true, aimed));
 }
 
-engine::Routine CandyObj::shotFlight(engine::Ref<engine::Node> shot, engine::Vec2 target, float delay, bool special) {
+engine::Routine CandyObj::shotFlight(engine::Ref<engine::Node> shot, engine::Vec2 target, float delay, bool special,
+                                     engine::Ref<CandyObj> aimed) {
     if (delay > 0) co_await engine::seconds(delay);
     engine::Node* flying = shot.get();
     if (!flying) co_return;
@@ -372,8 +377,8 @@ engine::Routine CandyObj::shotFlight(engine::Ref<engine::Node> shot, engine::Vec
     engine::tween(*flying)
         .path(shotCurve(flying->position(), to), shotSeconds)
         .ease(engine::Ease::outSine)
-        .onComplete([launcher = engine::Ref<CandyObj>(*this), shot, target, special] {
-            shotArrived(launcher, shot, target, special);
+        .onComplete([launcher = engine::Ref<CandyObj>(*this), shot, target, special, aimed] {
+            shotArrived(launcher, shot, target, special, aimed);
         });
 }
 
