@@ -36,9 +36,12 @@ constexpr const char* wheelKind = "205";
 constexpr const char* specialLauncherKind = "208";
 constexpr const char* colourChangeKind = "300";
 
-constexpr float candyLauncherDelays[3] = {1.5f, 1.51f, 1.52f};
-constexpr float specialLauncherDelays[3] = {1.0f, 1.01f, 1.02f};
+constexpr int chargesToReady = 3;
+// How long each charge's animation plays before its resting look.
+constexpr float candyLauncherDelays[chargesToReady] = {1.5f, 1.51f, 1.52f};
+constexpr float specialLauncherDelays[chargesToReady] = {1.0f, 1.01f, 1.02f};
 constexpr int shotsOfCandyLauncher = 4;
+constexpr float machineAddSeconds = 0.8f;  // the machine's intake, before it rests again
 constexpr float candyRetry = 0.02f;
 constexpr float specialRetry = 0.05f;
 constexpr float specialFirstWait = 0.1f;
@@ -257,7 +260,7 @@ void CandyObj::PlayMachineAdd() {
     if (engine::Animator* animator = animatorOf(first->Machine)) {
         sound("obstacle_machine");
         animator->play("add");
-        first->startRoutine(first->lookLater(engine::Ref<engine::Node>(*first->Machine), "static", 0.8f));
+        first->startRoutine(first->lookLater(engine::Ref<engine::Node>(*first->Machine), "static", machineAddSeconds));
     }
 }
 
@@ -279,13 +282,13 @@ void CandyObj::showCharge(engine::Node* body, int& count, bool& ready, const flo
     if (chargeLook_) stopRoutine(chargeLook_);
     chargeLook_ = 0;
     engine::Animator* animator = animatorOf(body);
-    const int step = std::min(count, 3);
-    static const char* const clips[3] = {"level1", "level2", "level3"};
-    static const char* const after[3] = {"level1_static", "level2_static", "ready"};
+    const int step = std::min(count, chargesToReady);
+    static const char* const clips[chargesToReady] = {"level1", "level2", "level3"};
+    static const char* const after[chargesToReady] = {"level1_static", "level2_static", "ready"};
     if (animator) animator->play(clips[step - 1]);
     if (body)
         chargeLook_ = startRoutine(lookLater(engine::Ref<engine::Node>(*body), after[step - 1], delays[step - 1]));
-    if (count >= 3) {
+    if (count >= chargesToReady) {
         ready = true;
         count = 0;
         startRoutine(launcherShooting(special));
