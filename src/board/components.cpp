@@ -8,6 +8,7 @@
 #include "board/skill/skill_controller.h"
 #include "board/spawn/candy_spawner.h"
 #include "board/spawn/grib_spawner.h"
+#include "board/spawn/top_spawner.h"
 #include "engine/scene/registry.h"
 #include "session/bg_frozen.h"
 #include "session/box.h"
@@ -25,6 +26,7 @@ void registerBoardComponents() {
     using engine::registerComponent;
     registerComponent<GribSpawner>("GribSpawner");
     registerComponent<CandySpawner>("CandySpawner");
+    registerComponent<TopSpawner>("TopSpawner");
     registerComponent<RemoveControlle>("RemoveControlle");
     registerComponent<DropController>("DropController");
     registerComponent<SkillController>("SkillController");

@@ -76,6 +76,15 @@ void checkLevel(const LevelManager& level, const std::string& file) {
                 fail(file, "board.ice[" + std::to_string(height - 1 - r) + "][" + std::to_string(c) + "]",
                      "holds \"" + cell + "\": the ice cream reaches off the board");
         }
+    // Chains name the edges they lie on with four flags, up, down, left and right.
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < level.GribVisibleSize.width; ++c) {
+            const std::string& cell = level.top[std::size_t(r)][std::size_t(c)];
+            const auto fields = cellFields(cell);
+            if (fields[0].find("SZ") != std::string::npos && fields[2].size() < 4)
+                fail(file, "board.top[" + std::to_string(height - 1 - r) + "][" + std::to_string(c) + "]",
+                     "holds \"" + cell + "\": chains need four edge flags");
+        }
     for (const LevelObject& goal : level.ObjTarget)
         if (!data.objectTableOf(goal.key)) fail(file, "Objective.target." + goal.key, "names a key that no table has");
     bool plain = false;

@@ -10,6 +10,7 @@
 #include "board/pieces/candy_obj_anim.h"
 #include "board/spawn/candy_spawner.h"
 #include "board/spawn/grib_spawner.h"
+#include "board/spawn/top_spawner.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -63,6 +64,7 @@ engine::Routine GameLogic::startStep() {
     foundation::SceneManager::Instance().InitSceneInfo();
     try {
         GribSpawner::spawn->GribInit();
+        if (TopSpawner* covers = TopSpawner::spawn.get()) covers->TopInit();
     } catch (const engine::Error& error) {
         backToMap(error.what());
         co_return;
