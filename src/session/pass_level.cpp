@@ -143,8 +143,13 @@ bool PassLevel::matches(const std::string& counterKey, const std::string& remove
 }
 
 // Crediting a removal: the first open counter that wants it gets a flying icon; the count drops when it lands.
-void PassLevel::RemoveTarget(engine::Vec2 position, int row, int col, const std::string& key, CandyObj* /*piece*/,
+void PassLevel::RemoveTarget(engine::Vec2 position, int row, int col, const std::string& key, CandyObj* piece,
                              float /*delay*/) {
+    creditRemoval(position, row, col, key, piece);
+    if (piece && !key.empty()) playGoalObjectEffect(*piece, key);
+}
+
+void PassLevel::creditRemoval(engine::Vec2 position, int row, int col, const std::string& key, CandyObj* piece) {
     if (CheckPass()) return;
     if (board::LevelManager::Instance().bDIBAN) {
         recountFloor();
@@ -155,6 +160,7 @@ void PassLevel::RemoveTarget(engine::Vec2 position, int row, int col, const std:
     for (Bubble* counter : AllTargetBubbles) {
         if (counter->value <= 0 || !matches(counter->key, removed)) continue;
         if (board::LevelManager::Instance().levelTpye != board::LevelsType::COMMON) return;
+        creditedFor(piece);
         const std::string picture = getNewSprite(counter->key);
         if (picture.empty() || !CandyParent) return;
         engine::Node& icon = engine::world().instantiate(GCandyIco, CandyParent);

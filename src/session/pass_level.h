@@ -91,6 +91,11 @@ public:
     static void resetLevelFlags();
 
 private:
+    void creditRemoval(engine::Vec2 position, int row, int col, const std::string& key, board::CandyObj* piece);
+    /// What a credited removal sets going: a cake's gathering at its exit and the next cake's request.
+    void creditedFor(board::CandyObj* piece);
+    /// The effect of a cake or pie reported for any reason, counted or not, by its row's "special".
+    void playGoalObjectEffect(board::CandyObj& piece, const std::string& key);
     void setUpCounters();
     void recountFloor();
     bool matches(const std::string& counterKey, const std::string& removedKey) const;

@@ -10,5 +10,8 @@ class LevelManager;
 
 /// Throws `engine::DataError` for the first fault found.
 void checkLevel(const LevelManager& level, const std::string& file);
+/// The part of `checkLevel` for cakes and boss levels: a cake goal needs an exit on the board, and a wolf's goals
+/// name known objects.
+void checkCakesAndBosses(const LevelManager& level, const std::string& file);
 
 }  // namespace board

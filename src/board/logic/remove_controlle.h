@@ -5,6 +5,7 @@
 #include "board/level/board_types.h"
 #include "board/level/records.h"
 #include "engine/core/ref.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 
 #include <optional>
@@ -47,6 +48,14 @@ public:
 
     // Reactions.
     void CheckCandyGroundRemove(CandyObj& candy);
+
+    // Cakes brought to an exit.
+    /// Keeps one cake coming while a cake goal is open: 0.1 s after a credited removal, asks for a cake when none
+    /// rests on the board, and withdraws the request when two or more do.
+    engine::Routine checkAddDangao();
+    /// Whether the new piece for (row, col) is to be the requested cake: it enters at the top row or at the highest
+    /// editor cell of its column; taking it lowers the request.
+    bool takeDangao(int row, int col);
 
     // Searches over a resting board.
     void CheckStalemateGoIEnumerator(bool bshuffle);

@@ -386,9 +386,6 @@ void CandyObj::DespawnCandy() {
     node().destroy();
 }
 
-// Collection of a cake brought down to an exit.
-void CandyObj::shouji() {}
-
 // The delayed bomb waits for a board at rest, then goes.
 engine::Routine CandyObj::delayedBomb() {
     candy.State = CandyState::WAITREMOVE;
