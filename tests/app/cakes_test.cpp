@@ -64,4 +64,102 @@ TEST(Cakes, ACakeBroughtDownOntoAnExitIsCollectedAndTheNextComesIn) {
     EXPECT_TRUE(end["won"].get<bool>());
 }
 
+// A layered block loses a layer to each removal beside it, from each side in turn, and goes with its last; each
+// layer counts for a goal of its own key.
+TEST(Cakes, ALayeredBlockStepsDownAtEachHitAndCountsEachLayer) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> stages;
+    };
+    const Case cases[] = {
+        {"a cake", {"cake8", "cake9", "cake10", "cake11"}},
+        {"a pie", {"pie19", "pie20", "pie21", "pie22"}},
+    };
+    // Each swipe makes a line beside the block at (1, 2): above it, left of it, right of it, then below it.
+    const char* const swipes[] = {"swipe 4 2 right", "swipe 3 0 right", "swipe 3 4 left", "swipe 1 4 down"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TextLevel level;
+        level.rows = {"CFEDF", "ABDDC", "DADCB", "CA?CE", "BDEEA"};
+        level.cells = {{"obj", 3, 2, c.stages[0] + "#@#0#@#"}};
+        level.goals = "[{\"" + c.stages[2] + "\": 1}, {\"" + c.stages[3] + "\": 1}]";
+        app::Driver driver(test::levelOptions(test::writeLevel(level, "cakes-layers")));
+        settleUnscripted(driver);
+        for (int hit = 0; hit < 4; ++hit) {
+            SCOPED_TRACE(swipes[hit]);
+            EXPECT_EQ(keyAt(1, 2), c.stages[std::size_t(hit)]);
+            ask(driver, swipes[hit]);
+            ask(driver, "wait 0.3");
+            ask(driver, "shot /tmp/cakes/" + c.stages[0] + "-hit" + std::to_string(hit + 1) + ".png");
+            ask(driver, "settle");
+            const json board = ask(driver, "board");
+            EXPECT_EQ(board["goals"][0]["value"], hit >= 2 ? 0 : 1) << board.dump();
+            EXPECT_EQ(board["goals"][1]["value"], hit >= 3 ? 0 : 1) << board.dump();
+        }
+        EXPECT_THAT(keyAt(1, 2), testing::Not(testing::AnyOfArray(c.stages)));
+        EXPECT_TRUE(ask(driver, "board")["won"].get<bool>());
+    }
+}
+
+// A piece that counts as a colour lines up with candies of that colour, but three of its own kind make no line:
+// the swap that would bring them together is refused, and three laid by the level stay.
+TEST(Cakes, APieceThatCountsAsAColourLinesUpWithThatColourOnly) {
+    struct Case {
+        const char* name;
+        std::string row2;   // the board's middle row, "s" for "A_S"
+        const char* swipe;  // none: the board only settles
+        int moves;          // left afterwards
+        std::string after;  // the middle row afterwards, when it stays
+    };
+    const Case cases[] = {
+        {"beside two reds", "sABAD", "swipe 2 2 right", 19, ""},
+        {"beside two of its kind", "ssBsD", "swipe 2 2 right", 20, "ssBsD"},
+        {"three laid in a row", "sssCD", nullptr, 20, "sssCD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TextLevel level;
+        level.rows = {"BCDBC", "CDBCD", c.row2, "DBCDB", "BCDBC"};
+        for (int col = 0; col < 5; ++col)
+            if (c.row2[std::size_t(col)] == 's') {
+                level.rows[2][std::size_t(col)] = 'A';
+                level.cells.push_back({"obj", 2, col, "A_S#@#0#@#"});
+            }
+        level.goals = R"([{"A_S": 1}, {"A": 2}])";
+        app::Driver driver(test::levelOptions(test::writeLevel(level, "cakes-counting")));
+        settleUnscripted(driver);
+        ask(driver, "shot /tmp/cakes/counting-" + std::to_string(&c - cases) + ".png");
+        if (c.swipe) ask(driver, c.swipe);
+        ask(driver, "settle");
+        const json board = ask(driver, "board");
+        EXPECT_EQ(board["moves"], c.moves) << board.dump();
+        if (c.after.empty()) {
+            EXPECT_EQ(board["goals"][0]["value"], 0) << board.dump();
+            EXPECT_EQ(board["goals"][1]["value"], 0) << board.dump();
+            continue;
+        }
+        EXPECT_EQ(board["goals"][0]["value"], 1) << board.dump();
+        std::string row2;
+        for (int col = 0; col < 5; ++col) row2 += keyAt(2, col) == "A_S" ? "s" : keyAt(2, col);
+        EXPECT_EQ(row2, c.after);
+    }
+}
+
+// The deal treats a piece that counts as a colour as that colour: no dealt candies finish a line with it.
+TEST(Cakes, TheDealLaysNoLineThroughAPieceThatCountsAsAColour) {
+    test::TextLevel level;
+    level.rows = std::vector<std::string>(5, "?????");
+    for (int r = 0; r < 5; r += 2)
+        for (int c = 0; c < 5; c += 2) level.cells.push_back({"obj", r, c, "B_S#@#0#@#"});
+    level.colours = R"({"A": 1, "B": 1, "C": 1})";
+    level.goals = R"([{"B_S": 9}])";
+    const auto folder = test::writeLevel(level, "cakes-deal");
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        app::Driver driver(test::levelOptions(folder, seed));
+        ask(driver, "settle");
+        const json board = ask(driver, "board");
+        EXPECT_EQ(board["score"], 0) << "seed " << seed << board.dump();
+    }
+}
+
 }  // namespace

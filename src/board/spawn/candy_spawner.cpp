@@ -158,7 +158,7 @@ std::string CandySpawner::GetMapKey(int row, int col) const {
     } else if (const CandyObj* piece = at(row, col)) {
         return plainKey(piece->candy.Key);
     }
-    return GetObjKeyByID(LevelManager::Instance().obj.at(std::size_t(row)).at(std::size_t(col)));
+    return plainKey(GetObjKeyByID(LevelManager::Instance().obj.at(std::size_t(row)).at(std::size_t(col))));
 }
 
 CandyObj& CandySpawner::makePiece(int row, int col) {
