@@ -109,6 +109,7 @@ void PassLevel::setUpCounters() {
     AllTarget = model.ObjTarget;
     iAllTarget = _ShowiAllTarget =
         model.levelTpye == board::LevelsType::TIGER ? int(AllTarget.size()) : model.iAllTarget;
+    if (model.levelTpye == board::LevelsType::WOLF) setUpWolf();
     AllTargetBubbles.clear();
     const int goals = int(AllTarget.size());
     for (int i = 0; i < goals; ++i) {
@@ -121,11 +122,13 @@ void PassLevel::setUpCounters() {
         counter.SetBubbleNumber(goal.value);
         board::LevelManager::AllTargetNum += goal.value;
         AllTargetBubbles.push_back(&counter);
+        if (model.levelTpye == board::LevelsType::TIGER) setUpTigerDish(counter, goal);
     }
     isStartGame = true;
 }
 
 bool PassLevel::CheckPass() const {
+    if (board::LevelManager::Instance().levelTpye == board::LevelsType::WOLF) return wolfHp <= 0;
     for (const Bubble* counter : AllTargetBubbles)
         if (counter->value > 0) return false;
     return true;

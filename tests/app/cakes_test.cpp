@@ -4,8 +4,14 @@
 #include "board/pieces/candy_obj.h"
 #include "board/spawn/candy_spawner.h"
 #include "board_support.h"
+#include "engine/draw/picture.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "foundation/data_manager.h"
+#include "session/bubble.h"
+#include "session/pass_level.h"
+#include "session/wolf_ui.h"
 
 #include <gmock/gmock.h>
 
@@ -160,6 +166,61 @@ TEST(Cakes, TheDealLaysNoLineThroughAPieceThatCountsAsAColour) {
         const json board = ask(driver, "board");
         EXPECT_EQ(board["score"], 0) << "seed " << seed << board.dump();
     }
+}
+
+// A wolf level lays the wolf's panel on the goal card with its life bar full and the pictures of its goals; its
+// goals are shown but never credited, so a line of a goal's colour leaves every count and the bar as they were.
+TEST(Cakes, AWolfLevelShowsItsPanelFullAndIsNeverWon) {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
+    level.kind = 3;
+    level.objective = R"({"wolfHp": 100, "wolfbout": 3, "wolfskill": {"A": 2}, "wolftarget": {"A": 3, "C": 8}})";
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "cakes-wolf")));
+    ask(driver, "settle");
+    ask(driver, "shot /tmp/cakes/wolf.png");
+    session::WolfUI* bar = session::WolfUI::wolfui.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->node().parent()->name(), "CenterBG");
+    EXPECT_EQ(bar->node().position(), engine::Vec2(198, 74.6f));
+    EXPECT_FLOAT_EQ(bar->wolfBlood->fill(), 1);
+    EXPECT_EQ(bar->txtwolfBlood->text(), "100%");
+    const auto icon = [&](int i) {
+        const engine::Node& slot = *bar->lWolf.at(std::size_t(i));
+        return slot.activeSelf() ? slot.at("Icon").require<engine::Image>().picture()->name : std::string();
+    };
+    EXPECT_EQ(icon(0), "board/candies/A");
+    EXPECT_EQ(icon(1), "board/candies/C");
+    EXPECT_EQ(icon(2), "");
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "settle");
+    const json board = ask(driver, "board");
+    EXPECT_EQ(board["goals"], json::parse(R"([{"key": "A", "value": 3}, {"key": "C", "value": 8}])")) << board.dump();
+    EXPECT_FALSE(board["won"].get<bool>());
+    EXPECT_EQ(bar->txtwolfBlood->text(), "100%");
+}
+
+// A tiger level serves its goals on dishes, which stay empty: its goals are never credited either.
+TEST(Cakes, ATigerLevelShowsEmptyDishesThatNeverFill) {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
+    level.kind = 2;
+    level.goals = R"([{"A": 3}, {"B": 4}])";
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "cakes-tiger")));
+    ask(driver, "settle");
+    ask(driver, "wait 0.5");  // the dishes pop in
+    ask(driver, "shot /tmp/cakes/tiger.png");
+    const auto& counters = session::PassLevel::action->AllTargetBubbles;
+    ASSERT_EQ(counters.size(), 2u);
+    for (const session::Bubble* counter : counters) {
+        const engine::Node& dish = counter->node().at("Dish/Box/PBox");
+        EXPECT_EQ(dish.require<engine::Image>().picture()->name, "board/boxes/nullDish");
+        EXPECT_FALSE(counter->node().at("BGguanzi").activeSelf());
+    }
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "settle");
+    const json board = ask(driver, "board");
+    EXPECT_EQ(board["goals"][0]["value"], 3) << board.dump();
+    EXPECT_FALSE(board["won"].get<bool>());
 }
 
 }  // namespace
