@@ -4,6 +4,7 @@
 #include "board/pieces/candy_obj.h"
 #include "board/spawn/candy_spawner.h"
 #include "board_support.h"
+#include "engine/core/log.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -221,6 +222,38 @@ TEST(Cakes, ATigerLevelShowsEmptyDishesThatNeverFill) {
     const json board = ask(driver, "board");
     EXPECT_EQ(board["goals"][0]["value"], 3) << board.dump();
     EXPECT_FALSE(board["won"].get<bool>());
+}
+
+// A level that asks for cakes without an exit, or names a wolf's goal that no table has, is refused when it loads.
+TEST(Cakes, ALevelWhoseCakesOrWolfCannotBePlayedIsRefused) {
+    struct Case {
+        const char* name;
+        int kind;
+        std::string goals, objective;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cakes without an exit", 1, R"([{"DG": 2}])", "{}", "\"Objective.target.DG\" asks for cakes"},
+        {"a wolf's goal that no table has", 3, "[]",
+         R"({"wolfHp": 100, "wolfbout": 3, "wolfskill": {}, "wolftarget": {"NOPE": 3}})",
+         "\"Objective.wolftarget.NOPE\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TextLevel level;
+        level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
+        level.cells = {{"obj", 0, 0, "DG#@#0#@#"}};
+        level.kind = c.kind;
+        level.goals = c.goals;
+        level.objective = c.objective;
+        app::Driver driver(test::levelOptions(test::writeLevel(level, "cakes-refused")));
+        ask(driver, "settle");
+        const json after = ask(driver, "state");
+        EXPECT_EQ(after["scene"], "LevelScene");
+        ASSERT_EQ(after["errors"].size(), 1u) << after.dump();
+        EXPECT_THAT(after["errors"][0].get<std::string>(), testing::HasSubstr(c.says));
+        engine::log::takeErrors();
+    }
 }
 
 }  // namespace
