@@ -306,6 +306,7 @@ void CandyObj::layFloor() {
     GribSpawner* cells = GribSpawner::spawn.get();
     if (!cells || !cells->BarrierArray.inside(row(), col()) || cells->BarrierArray.at(row(), col())) return;
     cells->NewBarrier(row(), col(), "PDB");
+    sound("obstacle_floor");
 }
 
 void CandyObj::playRemoveSound() {
