@@ -41,6 +41,10 @@ constexpr std::string_view neverLinesSpecial = "100";
 constexpr int recolouredFirst = 47;
 constexpr int recolouredLast = 52;
 constexpr int recolourShift = 46;
+/// Pieces that count as a colour are kept at their colour plus 28, as the pieces themselves read them.
+constexpr int countingFirst = 29;
+constexpr int countingLast = 34;
+constexpr int countingShift = 28;
 constexpr int lastColour = 6;
 /// The farthest any pattern looks from its anchor, in cells.
 constexpr int reach = 3;
@@ -209,6 +213,7 @@ struct BoardRead {
     }
 
     static int trialType(int type) {
+        if (type >= countingFirst && type <= countingLast) return type - countingShift;
         return type >= recolouredFirst && type <= recolouredLast ? type - recolourShift : type;
     }
     /// The cell's number: its colour when it can be matched, else a number no other cell has. A freezing cover
