@@ -46,12 +46,8 @@ TEST(Cakes, ACakeBroughtDownOntoAnExitIsCollectedAndTheNextComesIn) {
     app::Driver driver(test::levelOptions(test::writeLevel(level, "cakes-exit")));
     settleUnscripted(driver);
     EXPECT_EQ(keyAt(1, 1), "DG");
-    ask(driver, "shot /tmp/cakes/exit-before.png");
     ask(driver, "swipe 0 2 right");
-    ask(driver, "wait 0.6");
-    ask(driver, "shot /tmp/cakes/exit-gathered.png");
     ask(driver, "settle");
-    ask(driver, "shot /tmp/cakes/exit-next.png");
     const json board = ask(driver, "board");
     EXPECT_EQ(board["goals"][0]["value"], 1) << board.dump();
     EXPECT_FALSE(board["won"].get<bool>());
@@ -96,8 +92,6 @@ TEST(Cakes, ALayeredBlockStepsDownAtEachHitAndCountsEachLayer) {
             SCOPED_TRACE(swipes[hit]);
             EXPECT_EQ(keyAt(1, 2), c.stages[std::size_t(hit)]);
             ask(driver, swipes[hit]);
-            ask(driver, "wait 0.3");
-            ask(driver, "shot /tmp/cakes/" + c.stages[0] + "-hit" + std::to_string(hit + 1) + ".png");
             ask(driver, "settle");
             const json board = ask(driver, "board");
             EXPECT_EQ(board["goals"][0]["value"], hit >= 2 ? 0 : 1) << board.dump();
@@ -135,7 +129,6 @@ TEST(Cakes, APieceThatCountsAsAColourLinesUpWithThatColourOnly) {
         level.goals = R"([{"A_S": 1}, {"A": 2}])";
         app::Driver driver(test::levelOptions(test::writeLevel(level, "cakes-counting")));
         settleUnscripted(driver);
-        ask(driver, "shot /tmp/cakes/counting-" + std::to_string(&c - cases) + ".png");
         if (c.swipe) ask(driver, c.swipe);
         ask(driver, "settle");
         const json board = ask(driver, "board");
@@ -178,7 +171,6 @@ TEST(Cakes, AWolfLevelShowsItsPanelFullAndIsNeverWon) {
     level.objective = R"({"wolfHp": 100, "wolfbout": 3, "wolfskill": {"A": 2}, "wolftarget": {"A": 3, "C": 8}})";
     app::Driver driver(test::levelOptions(test::writeLevel(level, "cakes-wolf")));
     ask(driver, "settle");
-    ask(driver, "shot /tmp/cakes/wolf.png");
     session::WolfUI* bar = session::WolfUI::wolfui.get();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->node().parent()->name(), "CenterBG");
@@ -208,8 +200,6 @@ TEST(Cakes, ATigerLevelShowsEmptyDishesThatNeverFill) {
     level.goals = R"([{"A": 3}, {"B": 4}])";
     app::Driver driver(test::levelOptions(test::writeLevel(level, "cakes-tiger")));
     ask(driver, "settle");
-    ask(driver, "wait 0.5");  // the dishes pop in
-    ask(driver, "shot /tmp/cakes/tiger.png");
     const auto& counters = session::PassLevel::action->AllTargetBubbles;
     ASSERT_EQ(counters.size(), 2u);
     for (const session::Bubble* counter : counters) {
