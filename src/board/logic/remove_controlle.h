@@ -47,6 +47,8 @@ public:
 
     // Reactions.
     void CheckCandyGroundRemove(CandyObj& candy);
+    /// The cell is on the board, has a cell and has a cover.
+    bool CheckTopNull(int row, int col) const;
 
     // Searches over a resting board.
     void CheckStalemateGoIEnumerator(bool bshuffle);
@@ -65,6 +67,8 @@ public:
     std::optional<MoveMap> CheckStalemateTipCreateSkill_Precedence();
 
 private:
+    /// The covers of the four cells round (row, col), below, above, left and right, take the removal's hit.
+    void hitCoversAround(int row, int col);
     void removalPass();
     bool removeAll(bool heldBySwap);
     void markGroup(std::vector<CandyObj*>& group);

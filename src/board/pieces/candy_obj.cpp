@@ -345,16 +345,15 @@ engine::Routine CandyObj::removal() {
     candyObjAnim->Reset();
 }
 
-// The layers of the piece's own cell take the hit: the barrier under it (the cell view itself ignores it). Covers
-// take theirs here too once they are on the board.
+// The layers of the piece's own cell take the hit: its cover, which may keep the piece, then the barrier under it
+// (the cell view itself ignores it).
 void CandyObj::checkNearbyRemove() {
+    if (coverTakesHit()) return;
     GribSpawner* grid = GribSpawner::spawn.get();
     if (!grid || !objRow().flag("effectsub")) return;
     if (CellObj* cell = grid->cellAt(row(), col())) cell->CheckRemove();
     if (BarrierObj* barrier = grid->BarrierArray.get(row(), col(), nullptr)) barrier->CheckRemove();
 }
-
-void CandyObj::CheckRemoveTop() {}
 
 void CandyObj::RemoveAnimEnd() {
     if (candy.State == CandyState::REMOVEEND) return;

@@ -105,6 +105,8 @@ private:
     void becomeSpecial(SkillType skillType, bool isOver);
     void reportConversion(const std::string& oldKey, bool reportOwnKey);
     void layFloor();
+    /// The cover of the piece's cell takes the hit; true when it keeps the piece.
+    bool coverTakesHit();
     void scoreRemoval();
     void playRemoveSound();
     void report(const std::string& key);
