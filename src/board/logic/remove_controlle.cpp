@@ -355,7 +355,7 @@ void RemoveControlle::CheckCandyGroundRemove(CandyObj& candy) {
         }
         n->Destroy();
     }
-    hitCoversAround(r, c);
+    hitCoversAround(r, c, candy.removalPass);
 }
 
 }  // namespace board

@@ -67,8 +67,9 @@ public:
     std::optional<MoveMap> CheckStalemateTipCreateSkill_Precedence();
 
 private:
-    /// The covers of the four cells round (row, col), below, above, left and right, take the removal's hit.
-    void hitCoversAround(int row, int col);
+    /// The covers of the four cells round (row, col), below, above, left and right, take the hit of a removal
+    /// asked in pass `pass`; a stage that pass made takes none.
+    void hitCoversAround(int row, int col, int pass);
     void removalPass();
     bool removeAll(bool heldBySwap);
     void markGroup(std::vector<CandyObj*>& group);

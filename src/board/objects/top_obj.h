@@ -42,6 +42,7 @@ public:
     std::array<bool, 4> chained{};         // a chain on the up, down, left, right edge (top1 .. top4)
     std::array<std::string, 4> chainKeys;  // each side's chain stage (topKey1 .. topKey4)
     bool xzlock = false;      // made in this removal pass as a box's or biscuit's next stage: no further hit in it
+    int stagePass = -1;       // the removal pass that made this stage, for the hits its removals send round
     bool isRemoveSZ = false;  // every chain of the cell has lost a stage in this pass
     std::array<bool, 4> sideStepped{};  // that side's chain has lost a stage in this pass (isRemoveSZ2 .. 5)
 

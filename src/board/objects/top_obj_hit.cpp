@@ -2,6 +2,7 @@
 // biscuit, and the chains on a cell's edges losing their stages.
 #include "board/objects/object_pictures.h"
 #include "board/objects/top_obj.h"
+#include "board/spawn/cover_rules.h"
 #include "board/spawn/top_spawner.h"
 #include "engine/clip/animator.h"
 #include "engine/scene/node.h"
@@ -183,7 +184,10 @@ void TopObj::Break(float biscuitEffectSeconds) {
     // Over a cell that has lost its piece no next stage is made.
     if (const std::string next = nextStage(key); !next.empty())
         if (TopSpawner* spawner = TopSpawner::spawn.get())
-            if (TopObj* made = spawner->NewTop(r, c, next)) made->xzlock = true;
+            if (TopObj* made = spawner->NewTop(r, c, next)) {
+                made->xzlock = true;
+                made->stagePass = covers::passNumber();
+            }
 }
 
 // Chains.
@@ -191,8 +195,13 @@ void TopObj::Break(float biscuitEffectSeconds) {
 void TopObj::RemvoeSZ() {
     if (isRemoveSZ) return;
     isRemoveSZ = true;
-    for (Side side : {Side::Up, Side::Down, Side::Left, Side::Right})
-        if (hasChain(side)) stepChain(side);
+    // A side that a neighbour's removal has stepped in this pass already is not stepped again.
+    for (Side side : {Side::Up, Side::Down, Side::Left, Side::Right}) {
+        const std::size_t i = std::size_t(side) - 1;
+        if (!chained[i] || sideStepped[i]) continue;
+        sideStepped[i] = true;
+        stepChain(side);
+    }
 }
 
 void TopObj::RemvoeSZ2(Side side) {

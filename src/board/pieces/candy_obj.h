@@ -35,6 +35,7 @@ public:
     bool isFly = false;  // reported to the level session
     bool issuoding = false;
     bool isUseQP = false;
+    int removalPass = -1;  // the removal pass in which it was asked to go
 
     void awake() override;
     void onDestroy() override;

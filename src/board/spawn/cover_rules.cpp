@@ -89,7 +89,16 @@ bool anyJumpingOrGoing() {
     return anyCover([](const TopObj& cover) { return cover.isJump || cover.isRemove; });
 }
 
+namespace {
+int pass = 0;
+}  // namespace
+
+int passNumber() {
+    return pass;
+}
+
 void endPass() {
+    ++pass;
     TopSpawner* spawner = TopSpawner::spawn.get();
     if (!spawner) return;
     Grid<TopObj*>& grid = spawner->TopObjArray;

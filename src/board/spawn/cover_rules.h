@@ -27,8 +27,11 @@ bool anyJumpingOrLanding();
 bool anyJumpingOrCarried();
 /// A flea is jumping or a cover is going.
 bool anyJumpingOrGoing();
-/// Clears the flags of every cover that last one removal pass.
+/// Clears the flags of every cover that last one removal pass, and starts the next pass's number.
 void endPass();
+/// The number of the removal pass under way: a stage made in it takes no hit from its removals, also from those
+/// that reach the covers round them a moment later.
+int passNumber();
 /// The door index of an entrance "I" or exit "O" (the cover string's second field); empty elsewhere.
 std::string_view doorIndex(int row, int col);
 
