@@ -6,6 +6,7 @@
 #include "board/pieces/candy_obj.h"
 #include "board/pieces/candy_obj_anim.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/cover_rules.h"
 #include "board/spawn/grib_spawner.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -236,7 +237,8 @@ engine::Routine PassLevel::winRoutine() {
 
 bool PassLevel::isCanUseSkill(bool isCheckShake) const {
     const board::CandySpawner* spawner = board::CandySpawner::spawn.get();
-    if (!spawner) return false;
+    // A flea in the air or a cover on a belt keeps the board busy.
+    if (!spawner || board::covers::anyJumpingOrCarried()) return false;
     return !spawner->anyPiece([isCheckShake](const CandyObj& piece) {
         const CandyState s = piece.candy.State;
         return s == CandyState::REMOVE || s == CandyState::REMOVING || s == CandyState::MOVE ||

@@ -48,6 +48,8 @@ public:
 
     // Reactions.
     void CheckCandyGroundRemove(CandyObj& candy);
+    /// The cell is on the board, has a cell and has a cover.
+    bool CheckTopNull(int row, int col) const;
 
     // Cakes brought to an exit.
     /// Keeps one cake coming while a cake goal is open: 0.1 s after a credited removal, asks for a cake when none
@@ -74,6 +76,9 @@ public:
     std::optional<MoveMap> CheckStalemateTipCreateSkill_Precedence();
 
 private:
+    /// The covers of the four cells round (row, col), below, above, left and right, take the hit of a removal
+    /// asked in pass `pass`; a stage that pass made takes none.
+    void hitCoversAround(int row, int col, int pass);
     void removalPass();
     bool removeAll(bool heldBySwap);
     void markGroup(std::vector<CandyObj*>& group);
