@@ -13,5 +13,8 @@ void checkLevel(const LevelManager& level, const std::string& file);
 /// The objects of more than one cell (two side by side, or two by two): each first part ("0" in the cell's third
 /// field) has its other parts on the board, in their cells, with their numbers. Throws as `checkLevel`.
 void checkMultiCellObjects(const LevelManager& level, const std::string& file);
+/// The part of `checkLevel` for cakes and boss levels: a cake goal needs an exit on the board, and a wolf's goals
+/// name known objects.
+void checkCakesAndBosses(const LevelManager& level, const std::string& file);
 
 }  // namespace board

@@ -5,6 +5,7 @@
 #include "board/level/board_types.h"
 #include "board/level/records.h"
 #include "engine/core/ref.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 
 #include <optional>
@@ -52,6 +53,16 @@ public:
     /// The jelly steps of the after-move actions: a grown jelly grows, one jelly spreads, and the jelly machines
     /// make jelly when none is left free; nothing of it after a move that broke jelly.
     void jellyActions();
+    /// The cell is on the board, has a cell and has a cover.
+    bool CheckTopNull(int row, int col) const;
+
+    // Cakes brought to an exit.
+    /// Keeps one cake coming while a cake goal is open: 0.1 s after a credited removal, asks for a cake when none
+    /// rests on the board, and withdraws the request when two or more do.
+    engine::Routine checkAddDangao();
+    /// Whether the new piece for (row, col) is to be the requested cake: it enters at the top row or at the highest
+    /// editor cell of its column; taking it lowers the request.
+    bool takeDangao(int row, int col);
 
     // Searches over a resting board.
     void CheckStalemateGoIEnumerator(bool bshuffle);
@@ -73,6 +84,9 @@ private:
     /// The machines, launchers and the wheel beside a removal take it as a hit; true when that was all of the
     /// neighbour's reaction.
     static bool machineReaction(CandyObj& neighbour, const CandyObj& removed);
+    /// The covers of the four cells round (row, col), below, above, left and right, take the hit of a removal
+    /// asked in pass `pass`; a stage that pass made takes none.
+    void hitCoversAround(int row, int col, int pass);
     void removalPass();
     bool removeAll(bool heldBySwap);
     void markGroup(std::vector<CandyObj*>& group);

@@ -36,6 +36,7 @@ public:
     bool isFly = false;  // reported to the level session
     bool issuoding = false;
     bool isUseQP = false;
+    int removalPass = -1;  // the removal pass in which it was asked to go
 
     // The bodies of the board objects that sit in the piece grid (children of this piece, or null).
     engine::Node* Machine = nullptr;        // the candy machine, on its first part
@@ -174,6 +175,8 @@ private:
     void becomeSpecial(SkillType skillType, bool isOver);
     void reportConversion(const std::string& oldKey, bool reportOwnKey);
     void layFloor();
+    /// The cover of the piece's cell takes the hit; true when it keeps the piece.
+    bool coverTakesHit();
     void scoreRemoval();
     void playRemoveSound();
     void report(const std::string& key);
