@@ -104,7 +104,18 @@ void DropController::DropAndSpawn() {
     if (session::PassLevel* level = session::PassLevel::action.get(); level && level->isRestChange) return;
     pieces().ClearCandyDropObjArray();
     Drop(1);
-    if (logic->isUserMove) logic->isUserMove = false;
+    checkHui();
+    if (logic->isUserMove) {
+        startRoutine(IEcheckUserMove());
+        logic->isUserMove = false;
+    }
+    if (isUserTransfer) {
+        nowUserTransfer = true;
+        if (isCanMove(true)) {
+            isUserTransfer = false;
+            startRoutine(UserMoveAction());
+        }
+    }
 }
 
 void DropController::Drop(int type) {
