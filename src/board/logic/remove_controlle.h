@@ -48,6 +48,13 @@ public:
     // Reactions.
     void CheckCandyGroundRemove(CandyObj& candy);
 
+    // After a move, and the chains of beads.
+    /// The actions of a move once its board has come to rest: the praise word of its cascade, then the fleas' jumps.
+    void _checkAction();
+    /// The chain of beads locked at (row, col): once no biscuit is left on any of its cells, every bead goes and the
+    /// lock and the chain's end with them.
+    void CheckHuaSuo(int row, int col);
+
     // Searches over a resting board.
     void CheckStalemateGoIEnumerator(bool bshuffle);
     std::optional<MoveMap> CheckStalemate(bool isLock, bool isTask, bool bBarrier);
@@ -65,6 +72,8 @@ public:
     std::optional<MoveMap> CheckStalemateTipCreateSkill_Precedence();
 
 private:
+    /// Every chain lock of the board, once a tick.
+    void checkChainLocks();
     void removalPass();
     bool removeAll(bool heldBySwap);
     void markGroup(std::vector<CandyObj*>& group);
