@@ -10,5 +10,8 @@ class LevelManager;
 
 /// Throws `engine::DataError` for the first fault found.
 void checkLevel(const LevelManager& level, const std::string& file);
+/// Belts and tracks: each of their cells leads to a cell on the board, and following them from any of their cells
+/// comes to an end (a belt's end marker, or a cell that is not of the same kind) rather than round for ever.
+void checkTransfers(const LevelManager& level, const std::string& file);
 
 }  // namespace board
