@@ -5,7 +5,10 @@
 #include "board/pieces/candy_obj.h"
 #include "board/spawn/candy_spawner.h"
 #include "board/spawn/grib_spawner.h"
+#include "engine/scene/node.h"
 #include "foundation/data_manager.h"
+
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <vector>
@@ -45,6 +48,16 @@ std::vector<TrackCell> trackFrom(glm::ivec2 source) {
     return track;
 }
 
+// Whether no piece that is on its way still stands over the cell: a new piece made at a source waits until the
+// one that left it has moved a cell on, so that the two are never drawn one over the other.
+bool clearOfMovingPieces(const CandySpawner& spawner, int row, int col) {
+    const engine::Vec2 place = foundation::DataManager::GetPositionByRowCol(row, col);
+    constexpr float apart = foundation::DataManager::CandySzie - 1e-3f;
+    return !spawner.anyPiece([&](const CandyObj& piece) {
+        return piece.candy.State == CandyState::MOVE && glm::length(piece.node().position() - place) < apart;
+    });
+}
+
 }  // namespace
 
 void DropController::checkHui() {
@@ -57,10 +70,12 @@ void DropController::checkHui() {
             const TransferCell cell = transferCell(r, c);
             if (cell.kind != TransferKind::track || !cell.starts() || !cells->cellAt(r, c)) continue;
             const CandyObj* piece = spawner->at(r, c);
-            if (!piece)
-                spawner->createAndDropObjByPoint(foundation::DataManager::GetPositionByRowCol(r, c), r, c);
-            else if (piece->candy.State == CandyState::NONE)
+            if (!piece) {
+                if (clearOfMovingPieces(*spawner, r, c))
+                    spawner->createAndDropObjByPoint(foundation::DataManager::GetPositionByRowCol(r, c), r, c);
+            } else if (piece->candy.State == CandyState::NONE) {
                 checkHui(r, c);
+            }
         }
 }
 
