@@ -2,6 +2,7 @@
 // and then lets every belt carry what lies on it one cell on.
 #include "board/level/level_manager.h"
 #include "board/logic/drop_controller.h"
+#include "board/logic/game_logic.h"
 #include "board/logic/remove_controlle.h"
 #include "board/logic/transfer_cells.h"
 #include "board/objects/barrier_obj.h"
@@ -59,8 +60,11 @@ void playBelt(GribSpawner& cells, glm::ivec2 at) {
 
 engine::Routine DropController::IEcheckUserMove() {
     for (;;) {
+        // Its extra fall belongs to the board's tick: while the frame step is off, nothing falls and the move
+        // is not over.
+        const GameLogic* logic = GameLogic::action.get();
         const CandySpawner* spawner = CandySpawner::spawn.get();
-        const bool busy = !spawner || spawner->anyPiece(moving);
+        const bool busy = !logic || !logic->isActiveAndEnabled() || !spawner || spawner->anyPiece(moving);
         if (!busy) Drop(1);
         co_await engine::seconds(watchStep);
         if (!busy) {
