@@ -19,6 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
@@ -76,12 +78,19 @@ std::string boardUnsettled() {
         for (int c = 0; c < spawner->CandyObjArray.width(); ++c)
             if (cells->cellAt(r, c) && !spawner->at(r, c))
                 return "cell (" + std::to_string(r) + ", " + std::to_string(c) + ") waits for a piece";
-    // A line of three that no pass has taken yet.
+    // A line of three that no pass has taken yet; pieces that never line up among themselves make none.
+    using Answer = board::CandyObj::RowAnswer;
     for (board::CandyObj* piece : spawner->pieces()) {
         if (!piece->objRow().flag("remove")) continue;
         const int type = piece->candy.CandyType;
-        if (piece->GetRow(piece->candy.Position, type, nullptr).size() >= 2 ||
-            piece->GetCollumn(piece->candy.Position, type, nullptr).size() >= 2)
+        const auto lines = [piece](const std::vector<board::CandyObj*>& run) {
+            if (run.size() < 2) return false;
+            if (!piece->rowSays(Answer::neverLines)) return true;
+            return !std::all_of(run.begin(), run.end(),
+                                [](const board::CandyObj* p) { return p->rowSays(Answer::neverLines); });
+        };
+        if (lines(piece->GetRow(piece->candy.Position, type, nullptr)) ||
+            lines(piece->GetCollumn(piece->candy.Position, type, nullptr)))
             return "a line waits at (" + std::to_string(piece->row()) + ", " + std::to_string(piece->col()) + ")";
     }
     return "";

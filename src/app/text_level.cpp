@@ -83,13 +83,14 @@ std::string levelFileText(const TextLevel& level) {
                                      "," + std::to_string(cell.col) + " is off its board");
         layers[cell.layer][cell.rowFromTop][cell.col] = cell.value;
     }
+    Json objective = {{"imove", level.moves},
+                      {"levelTpye", level.kind},
+                      {"target", Json::parse(level.goals)},
+                      {"targetPeople", Json::object()}};
+    objective.update(Json::parse(level.objective));
     const Json file = {{"name", 1},
                        {"isOpenGuide", 0},
-                       {"Objective",
-                        {{"imove", level.moves},
-                         {"levelTpye", level.kind},
-                         {"target", Json::parse(level.goals)},
-                         {"targetPeople", Json::object()}}},
+                       {"Objective", objective},
                        {"levelMasteryScore1", 1000},
                        {"levelMasteryScore2", 2000},
                        {"levelMasteryScore3", 3000},

@@ -16,7 +16,10 @@ struct TextLevel {
     std::string goals = R"([{"A": 30}])";
     int moves = 20;
     std::string colours = R"({"A": 1, "B": 1, "C": 1, "D": 1})";
-    int kind = 1;  // the level file's "levelTpye": 1 common, 4 floor-covering
+    int kind = 1;  // the level file's "levelTpye": 1 common, 2 tiger, 3 wolf, 4 floor-covering
+    /// More keys of the level file's "Objective", as a JSON object: a wolf level's "wolfHp", "wolfbout",
+    /// "wolfskill" and "wolftarget".
+    std::string objective = "{}";
     /// Barriers, the same size as `rows` when given: "." none, "i", "j", "I" ice of one, two and three stages,
     /// "c", "C" a cookie of one and three, "p" laid floor.
     std::vector<std::string> barriers;

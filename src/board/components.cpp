@@ -16,6 +16,7 @@
 #include "session/candy_ico.h"
 #include "session/candy_shuffle_parent.h"
 #include "session/pass_level.h"
+#include "session/wolf_ui.h"
 
 namespace board {
 
@@ -39,6 +40,7 @@ void registerBoardComponents() {
     registerComponent<session::Box>("Box");
     registerComponent<session::BgFrozen>("BgFrozen");
     registerComponent<FxPropRotation>("FxPropRotation");
+    registerComponent<session::WolfUI>("WolfUI");
 }
 
 }  // namespace board

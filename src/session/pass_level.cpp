@@ -6,6 +6,7 @@
 #include "board/pieces/candy_obj.h"
 #include "board/pieces/candy_obj_anim.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/cover_rules.h"
 #include "board/spawn/grib_spawner.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -109,6 +110,7 @@ void PassLevel::setUpCounters() {
     AllTarget = model.ObjTarget;
     iAllTarget = _ShowiAllTarget =
         model.levelTpye == board::LevelsType::TIGER ? int(AllTarget.size()) : model.iAllTarget;
+    if (model.levelTpye == board::LevelsType::WOLF) setUpWolf();
     AllTargetBubbles.clear();
     const int goals = int(AllTarget.size());
     for (int i = 0; i < goals; ++i) {
@@ -121,11 +123,13 @@ void PassLevel::setUpCounters() {
         counter.SetBubbleNumber(goal.value);
         board::LevelManager::AllTargetNum += goal.value;
         AllTargetBubbles.push_back(&counter);
+        if (model.levelTpye == board::LevelsType::TIGER) setUpTigerDish(counter, goal);
     }
     isStartGame = true;
 }
 
 bool PassLevel::CheckPass() const {
+    if (board::LevelManager::Instance().levelTpye == board::LevelsType::WOLF) return wolfHp <= 0;
     for (const Bubble* counter : AllTargetBubbles)
         if (counter->value > 0) return false;
     return true;
@@ -143,8 +147,13 @@ bool PassLevel::matches(const std::string& counterKey, const std::string& remove
 }
 
 // Crediting a removal: the first open counter that wants it gets a flying icon; the count drops when it lands.
-void PassLevel::RemoveTarget(engine::Vec2 position, int row, int col, const std::string& key, CandyObj* /*piece*/,
+void PassLevel::RemoveTarget(engine::Vec2 position, int row, int col, const std::string& key, CandyObj* piece,
                              float /*delay*/) {
+    creditRemoval(position, row, col, key, piece);
+    if (piece && !key.empty()) playGoalObjectEffect(*piece, key);
+}
+
+void PassLevel::creditRemoval(engine::Vec2 position, int row, int col, const std::string& key, CandyObj* piece) {
     if (CheckPass()) return;
     if (board::LevelManager::Instance().bDIBAN) {
         recountFloor();
@@ -155,6 +164,7 @@ void PassLevel::RemoveTarget(engine::Vec2 position, int row, int col, const std:
     for (Bubble* counter : AllTargetBubbles) {
         if (counter->value <= 0 || !matches(counter->key, removed)) continue;
         if (board::LevelManager::Instance().levelTpye != board::LevelsType::COMMON) return;
+        creditedFor(piece);
         const std::string picture = getNewSprite(counter->key);
         if (picture.empty() || !CandyParent) return;
         engine::Node& icon = engine::world().instantiate(GCandyIco, CandyParent);
@@ -227,7 +237,8 @@ engine::Routine PassLevel::winRoutine() {
 
 bool PassLevel::isCanUseSkill(bool isCheckShake) const {
     const board::CandySpawner* spawner = board::CandySpawner::spawn.get();
-    if (!spawner) return false;
+    // A flea in the air or a cover on a belt keeps the board busy.
+    if (!spawner || board::covers::anyJumpingOrCarried()) return false;
     return !spawner->anyPiece([isCheckShake](const CandyObj& piece) {
         const CandyState s = piece.candy.State;
         return s == CandyState::REMOVE || s == CandyState::REMOVING || s == CandyState::MOVE ||

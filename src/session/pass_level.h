@@ -48,6 +48,13 @@ public:
     engine::Node* CandyParent = nullptr;  // where flying icons start
     engine::Node* CenterBG = nullptr;     // where the goal counters stand
     engine::Node* Screen_play = nullptr;
+    // Boss levels: the wolf's life and rhythm, the moves at which it acted, and its panel.
+    float wolfHp = 0, wolfHpAll = 0;
+    int wolfbout = 0;
+    std::vector<int> SkillList;
+    bool isWolfSkill = false;
+    static constexpr const char* wolfUI = "Board/WolfPanel";
+    static constexpr const char* orderBox = "Board/Box";
 
     static constexpr const char* GCandyIco = "Board/CandyIco";
     static constexpr const char* TargetNumObj = "Board/TargetNum";
@@ -91,7 +98,15 @@ public:
     static void resetLevelFlags();
 
 private:
+    void creditRemoval(engine::Vec2 position, int row, int col, const std::string& key, board::CandyObj* piece);
+    /// What a credited removal sets going: a cake's gathering at its exit and the next cake's request.
+    void creditedFor(board::CandyObj* piece);
+    /// The effect of a cake or pie reported for any reason, counted or not, by its row's "special".
+    void playGoalObjectEffect(board::CandyObj& piece, const std::string& key);
     void setUpCounters();
+    /// A wolf level's goals and its panel with the life bar; a tiger level's dish under each counter.
+    void setUpWolf();
+    void setUpTigerDish(Bubble& counter, const board::LevelObject& goal);
     void recountFloor();
     bool matches(const std::string& counterKey, const std::string& removedKey) const;
     engine::Routine winRoutine();

@@ -25,6 +25,9 @@
 namespace session {
 class Bubble;
 }
+namespace board {
+class TopObj;
+}
 
 namespace ui {
 
@@ -108,6 +111,14 @@ public:
     void effectsBox(engine::Node& SpriteTmpBox);
     /// Shows `obj` growing from a tenth to 1.3 in 0.2 s and back to 1 in the next 0.2 s.
     void BoxCreateAnimation(engine::Node& obj);
+
+    // Covers.
+    /// The cover's picture shrinks to nothing in 0.2 s (out-back); then the cover leaves the cover grid's cell
+    /// (x, y), if it still holds it, and goes.
+    void DestroyTopAnimation(board::TopObj& obj, int x, int y);
+    /// The same shrink, then only the cover goes.
+    void DestroyTopAnimation2(board::TopObj& obj, int x, int y);
+    static constexpr float coverShrinkSeconds = 0.2f;
 
     // Booster overlays: each plays "item_use" and brings its parts in.
     void OpenSkillblackBackgroundTop(engine::Node* bgTop) { MergeOpenSkillAnmation(nullptr, nullptr, bgTop); }

@@ -102,6 +102,7 @@ engine::Routine EffectSpawner::bubble(int row, int col, int iScore, int iCandyTy
 
 // Removal particles by the piece's kind.
 void EffectSpawner::PlayRemoveEffect(int row, int col, int candyType, float /*removetime*/) {
+    if (PlayObjectRemoveEffect(row, col, candyType)) return;
     if (candyType >= 1 && candyType <= 6) {
         place("Effects/CandyParticle/" + std::string(1, char('A' + candyType - 1)), *ParticleParent, row, col,
               particleSeconds);

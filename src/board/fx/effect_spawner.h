@@ -37,6 +37,21 @@ public:
     void PlayParticularParticle(const std::string& name, int row, int col, float dur, int type);
     void PlayBarrierRemoveEffect(int row, int col, int BarrierType);
     void CandyTip(CandyObj& candy, OrientationType orientation);
+    /// A piece passes a door: the flash at the exit's mouth (`type` 2, over the cell) or the entrance's (any other,
+    /// under it), for 1 s.
+    void PlayDoorEffect(int row, int col, int type);
+    static constexpr const char* TopDoorParticle = "Obstacles/DoorParticle";
+    static constexpr const char* TopDoorParticleOut = "Obstacles/DoorParticleOut";
+
+    // Cakes and pies.
+    /// The removal particle of a layered cake, a pie or a bead of a chain; false for any other type.
+    bool PlayObjectRemoveEffect(int row, int col, int candyType);
+    /// A cake counted for a goal.
+    void CakeAnimation(engine::Node& obj, int row, int col);
+    /// A cake gathered at its exit.
+    void GatherCakeAnimation(engine::Node& obj, int row, int col);
+    /// A pie counted: `iType` 1 throws lattice, 2 crust, anything else cherries and jam.
+    void PieAnimation(engine::Node& obj, int row, int col, int iType);
 
     /// Makes `templateName` under `parent` at (row, col) and destroys it after `seconds` (never when 0).
     engine::Node& place(const std::string& templateName, engine::Node& parent, int row, int col, float seconds);

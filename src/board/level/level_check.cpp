@@ -95,6 +95,7 @@ void checkLevel(const LevelManager& level, const std::string& file) {
         plain = plain || row->integer("type") <= plainColourTypes;
     }
     if (!plain) fail(file, "gemSpawnChance", "holds no plain colour");
+    checkCakesAndBosses(level, file);
 }
 
 }  // namespace board

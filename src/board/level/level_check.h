@@ -13,5 +13,8 @@ void checkLevel(const LevelManager& level, const std::string& file);
 /// Belts and tracks: each of their cells leads to a cell on the board, and following them from any of their cells
 /// comes to an end (a belt's end marker, or a cell that is not of the same kind) rather than round for ever.
 void checkTransfers(const LevelManager& level, const std::string& file);
+/// The part of `checkLevel` for cakes and boss levels: a cake goal needs an exit on the board, and a wolf's goals
+/// name known objects.
+void checkCakesAndBosses(const LevelManager& level, const std::string& file);
 
 }  // namespace board

@@ -5,6 +5,7 @@
 #include "board/pieces/candy_obj.h"
 #include "board/pieces/candy_obj_anim.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/cover_rules.h"
 #include "board/spawn/grib_spawner.h"
 #include "engine/core/random.h"
 #include "foundation/data_manager.h"
@@ -63,7 +64,7 @@ bool DropController::isCanSupplement(int row, int col) const {
     if (!onBoard(row, col) || !cellLetsPass(row, col)) return false;
     if (const CandyObj* piece = pieces().at(row, col); piece && !piece->rowSays(CandyObj::RowAnswer::canMoveDown))
         return false;
-    return true;
+    return covers::letsMove(row, col);
 }
 
 bool DropController::isCanMove(int row, int col) const {
@@ -121,6 +122,7 @@ void DropController::DropAndSpawn() {
 void DropController::Drop(int type) {
     for (int c = 0; c < width(); ++c) fallExistingByCol(c, type);
     for (int c = 0; c < width(); ++c) AddNewCandyByCol(c, type);
+    feedDoors();
     DropFunctionMerge2();
 }
 
@@ -133,7 +135,12 @@ void DropController::fallExistingByCol(int col, int type) {
         if (!hasCell(r, col) || pieces().at(r, col)) continue;
         for (int k = r; k < height() && isCanMove(k, col); ++k) {
             CandyObj* piece = pieces().at(k, col);
-            if (!piece) continue;
+            // Nothing falls across a chained edge.
+            if (!piece) {
+                if (covers::chainedBetween(k, col, k + 1, col)) break;
+                continue;
+            }
+            if (covers::chainedBetween(k, col, k - 1, col)) break;
             if (piece->candy.State == CandyState::NONE) piece->DropTo(r, col, type, 1);
             break;
         }
@@ -152,7 +159,10 @@ void DropController::AddNewCandyByCol(int col, int type) {
                 due = true;
                 break;
             }
-            if (!isCanMove(k, col) || pieces().at(k, col)) break;
+            // A door's exit is fed by its entrance; no new piece comes down across a chain.
+            if (!isCanMove(k, col) || pieces().at(k, col) || covers::is(k, col, "O") ||
+                covers::chainedBetween(k, col, k + 1, col))
+                break;
         }
         if (due) pieces().createAndDropObjByPoint(++count, r, col, type);
     }
@@ -168,14 +178,15 @@ void DropController::DropFunctionMerge2() {
             for (int r = e;; ++r) {
                 if (r >= height()) break;
                 const CandyObj* piece = pieces().at(r, c);
-                const bool blocked =
-                    !hasCell(r, c) || (piece && !piece->rowSays(CandyObj::RowAnswer::canMoveDown)) || !ownPasses;
+                const bool blocked = !hasCell(r, c) || (piece && !piece->rowSays(CandyObj::RowAnswer::canMoveDown)) ||
+                                     !covers::letsSupply(r, c) || !ownPasses || covers::chainedBetween(r, c, r - 1, c);
                 if (blocked) {
                     DropFunctionMerge(r, c);
                     break;
                 }
             }
         }
+    mergeBelowHeldCovers();
 }
 
 void DropController::DropFunctionMerge(int row, int col) {
@@ -200,7 +211,7 @@ bool DropController::moveDownR(int row, int col) {
 bool DropController::slide(int row, int col, int dCol) {
     const int from = col + dCol;
     if (!hasCell(row, col) || pieces().at(row, col) || from < 0 || from >= width()) return false;
-    if (!isCanMove(row + 1, from)) return false;
+    if (!isCanMove(row + 1, from) || slideChained(row, col, from)) return false;
     CandyObj* piece = pieces().at(row + 1, from);
     if (!piece) return false;
     piece->candy.binclinedDrop = true;
@@ -222,11 +233,12 @@ bool DropController::ismover(int row, int col) const {
 bool DropController::laterFeed(int row, int col, int dCol) const {
     const int from = col + dCol;
     if (!hasCell(row, col) || from < 0 || from >= width() || row + 1 >= height()) return false;
-    if (!isCanSupplement(row + 1, from)) return false;
+    if (slideChained(row, col, from) || !isCanSupplement(row + 1, from)) return false;
     if (pieces().at(row + 1, from)) return true;
     for (int k = row + 2;; ++k) {
         if (k >= height()) return true;
-        if (!isCanSupplement(k, from)) return false;
+        if (!isCanSupplement(k, from) || covers::is(k, from, "O") || covers::chainedBetween(k, from, k - 1, from))
+            return false;
         if (pieces().at(k, from)) return true;
     }
 }

@@ -33,6 +33,8 @@ public:
     bool isCanSupplement(int row, int col) const;
     bool isCanMove(bool isCheckMove) const;
     bool isNullGrid(int row, int col) const;
+    /// Feeds an empty door exit at (row, col) with the first resting piece on an entrance of the same index.
+    void Door(int row, int col);
 
     // Belts and tracks.
     /// Every belt, from its first cell, carries what lies on it one cell on.
@@ -51,6 +53,12 @@ private:
     engine::Routine UserMoveAction();
     /// Whether the board may start the after-move phase now.
     bool afterMoveReady() const;
+    /// Every empty cell that a door exit above it can reach is fed through the door.
+    void feedDoors();
+    /// Cells below a cover that holds its piece are fed from the side.
+    void mergeBelowHeldCovers();
+    /// Both ways of a slide from (row + 1, from) into (row, col) cross a chained edge.
+    bool slideChained(int row, int col, int from) const;
     bool slide(int row, int col, int dCol);
     bool laterFeed(int row, int col, int dCol) const;
     bool columnRemoving(int col) const;

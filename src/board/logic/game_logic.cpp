@@ -9,6 +9,7 @@
 #include "board/pieces/candy_obj.h"
 #include "board/pieces/candy_obj_anim.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/cover_rules.h"
 #include "board/spawn/grib_spawner.h"
 #include "board/spawn/top_spawner.h"
 #include "engine/core/error.h"
@@ -168,7 +169,9 @@ void GameLogic::CandySelecter() {
         CandyObj* picked = touched->get<CandyObj>();
         if (!picked) return;
         Pointer = picked;
-        if (!picked->objRow().flag("move") || picked->candy.State != CandyState::NONE) Pointer = nullptr;
+        if (!picked->objRow().flag("move") || picked->candy.State != CandyState::NONE ||
+            !covers::letsMove(picked->row(), picked->col()))
+            Pointer = nullptr;
         startFingerPos = finger;
     }
     if (Pointer && !Selected && !ishold) {
@@ -194,8 +197,14 @@ void GameLogic::swipe() {
     Selected = GetSelectObj(picked, dr, dc);
     if (!Selected) return;
     CandyObj& target = *Selected;
-    if (!target.objRow().flag("move")) {
+    if (!target.objRow().flag("move") || !covers::letsMove(target.row(), target.col())) {
         Selected = nullptr;
+        return;
+    }
+    // A chain on the edge between the two stops the swipe: the piece bumps against it.
+    if (const int side = covers::chainStopsStep(picked.row(), picked.col(), dr, dc)) {
+        Selected = nullptr;
+        picked.SetBackAnimation2(side);
         return;
     }
     CandySpawner& spawner = *CandySpawner::spawn;

@@ -6,6 +6,7 @@
 #include "board/pieces/candy_obj_anim.h"
 #include "board/skill/skill_controller.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/cover_rules.h"
 #include "board/spawn/grib_spawner.h"
 #include "foundation/data_manager.h"
 #include "foundation/table.h"
@@ -112,6 +113,11 @@ void RemoveControlle::CheckRemove() {
         idle = false;
         piece.HideTips();
     });
+    // A flea in the air holds the board still until it lands.
+    if (covers::anyJumpingOrLanding()) {
+        logic->isTouch = false;
+        return;
+    }
     spawner->forEachPiece([](CandyObj& piece) { piece.candy.isCheck = false; });
     logic->isTouch = true;
     if (!isChange) Check();
@@ -128,6 +134,7 @@ void RemoveControlle::CheckObj(CandyObj& candy) {
     candy.candy.isCheck = false;
     CheckCreateSkillAndRemove(candy);
     removeAll(false);
+    covers::endPass();
 }
 
 // Every loop reads the grid as it stands, so that a piece made or moved earlier in the pass is seen.
@@ -172,6 +179,7 @@ void RemoveControlle::removalPass() {
         if (!isChange) piece.shouji();
     });
     playRemove(removed);
+    covers::endPass();
 }
 
 // Groups.
@@ -225,7 +233,7 @@ SkillType RemoveControlle::checkSearchSkill(const CandyObj& candy) const {
 
 void RemoveControlle::CheckCreateSkillAndRemove(CandyObj& seed) {
     if (!seed.rowSays(CandyObj::RowAnswer::remove) || seed.candy.State != CandyState::NONE || seed.candy.isCheck ||
-        seed.candy.isProtect)
+        seed.candy.isProtect || covers::freezes(seed.row(), seed.col()))
         return;
     // Most pieces have no resting neighbour of their colour: their group is themselves alone.
     bool alone = true;
@@ -238,7 +246,8 @@ void RemoveControlle::CheckCreateSkillAndRemove(CandyObj& seed) {
     group.assign(1, &seed);
     for (std::size_t i = 0; i < group.size(); ++i)
         eachSameNeighbour(*this, *group[i], [&group](CandyObj& next) {
-            if (!FindObjByList(group, &next) && next.candy.State == CandyState::NONE) {
+            if (!FindObjByList(group, &next) && next.candy.State == CandyState::NONE &&
+                !covers::freezes(next.row(), next.col())) {
                 group.push_back(&next);
                 next.candy.isCheck = true;
             }
@@ -347,6 +356,7 @@ void RemoveControlle::CheckCandyGroundRemove(CandyObj& candy) {
         }
         n->Destroy();
     }
+    hitCoversAround(r, c, candy.removalPass);
 }
 
 }  // namespace board

@@ -5,6 +5,7 @@
 #include "board/level/board_types.h"
 #include "board/level/records.h"
 #include "engine/core/ref.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 
 #include <optional>
@@ -47,6 +48,16 @@ public:
 
     // Reactions.
     void CheckCandyGroundRemove(CandyObj& candy);
+    /// The cell is on the board, has a cell and has a cover.
+    bool CheckTopNull(int row, int col) const;
+
+    // Cakes brought to an exit.
+    /// Keeps one cake coming while a cake goal is open: 0.1 s after a credited removal, asks for a cake when none
+    /// rests on the board, and withdraws the request when two or more do.
+    engine::Routine checkAddDangao();
+    /// Whether the new piece for (row, col) is to be the requested cake: it enters at the top row or at the highest
+    /// editor cell of its column; taking it lowers the request.
+    bool takeDangao(int row, int col);
 
     // After a move, and the chains of beads.
     /// The actions of a move once its board has come to rest: the praise word of its cascade, then the fleas' jumps.
@@ -74,6 +85,9 @@ public:
 private:
     /// Every chain lock of the board, once a tick.
     void checkChainLocks();
+    /// The covers of the four cells round (row, col), below, above, left and right, take the hit of a removal
+    /// asked in pass `pass`; a stage that pass made takes none.
+    void hitCoversAround(int row, int col, int pass);
     void removalPass();
     bool removeAll(bool heldBySwap);
     void markGroup(std::vector<CandyObj*>& group);

@@ -5,9 +5,12 @@
 #include "board/fx/effect_spawner.h"
 #include "board/level/level_manager.h"
 #include "board/logic/remove_controlle.h"
+#include "board/objects/top_obj.h"
 #include "board/pieces/candy_obj.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/cover_rules.h"
 #include "board/spawn/grib_spawner.h"
+#include "board/spawn/top_spawner.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "foundation/data_manager.h"
@@ -41,6 +44,10 @@ constexpr std::string_view neverLinesSpecial = "100";
 constexpr int recolouredFirst = 47;
 constexpr int recolouredLast = 52;
 constexpr int recolourShift = 46;
+/// Pieces that count as a colour are kept at their colour plus 28, as the pieces themselves read them.
+constexpr int countingFirst = 29;
+constexpr int countingLast = 34;
+constexpr int countingShift = 28;
 constexpr int lastColour = 6;
 /// The farthest any pattern looks from its anchor, in cells.
 constexpr int reach = 3;
@@ -166,6 +173,8 @@ struct CellRead {
     bool occupied = false;  // a piece, or a key on the trial grid
     const PieceKind* kind = nullptr;
     int candyType = 0;
+    bool frozen = false;  // under a flea or a cage
+    bool pinned = false;  // under a cover that pins its piece
 };
 
 struct BoardRead {
@@ -191,6 +200,8 @@ struct BoardRead {
         CellRead read;
         read.inside = inside(row, col);
         if (!read.inside || !spawner) return read;
+        read.frozen = covers::freezes(row, col);
+        read.pinned = covers::pins(row, col);
         if (spawner->b_CandyObjArray) {
             if (neighbourTest) read.passes = controller.CheckCandyNull(row, col, false);
             const Grid<std::string>& keys = spawner->_CandyObjArray;
@@ -209,16 +220,19 @@ struct BoardRead {
     }
 
     static int trialType(int type) {
+        if (type >= countingFirst && type <= countingLast) return type - countingShift;
         return type >= recolouredFirst && type <= recolouredLast ? type - recolourShift : type;
     }
-    /// The cell's number: its colour when it can be matched, else a number no other cell has. A freezing cover
-    /// would give `frozenType`; covers are not on the board yet.
+    /// The cell's number: its colour when it can be matched, `frozenType` under a flea or a cage, else a number
+    /// no other cell has.
     static int typeOf(const CellRead& read) {
-        if (!read.passes || !read.kind || !read.kind->remove) return takeUnmatchedNumber();
+        if (!read.passes) return takeUnmatchedNumber();
+        if (read.frozen) return frozenType;
+        if (!read.kind || !read.kind->remove) return takeUnmatchedNumber();
         return read.candyType;
     }
     static bool lockedOf(const CellRead& read) {
-        return !read.inside || !read.occupied || !read.kind || !read.kind->move;
+        return !read.inside || read.pinned || !read.occupied || !read.kind || !read.kind->move;
     }
 };
 
@@ -252,6 +266,7 @@ public:
         locked_.assign(cells, 1);
         passes_.assign(cells, 0);
         neverLines_.assign(cells, 0);
+        readChains();
         for (int col = 0; col < width_; ++col)
             for (int row = 0; row < height_; ++row) {
                 const CellRead cell = board.cell(row, col);
@@ -272,14 +287,42 @@ public:
     bool passes(int row, int col) const { return passes_[index(row, col)]; }
     bool locked(int row, int col) const { return locked_[index(row, col)]; }
     bool neverLines(int row, int col) const { return neverLines_[index(row, col)]; }
-    /// The piece cannot move one cell that way: the cell it would go to is off the board or locked. Side chains
-    /// of covers would block it too; covers are not on the board yet.
+    /// The piece cannot move one cell that way: a chain lies on that edge, or the cell it would go to is off the
+    /// board or locked.
     bool blocked(int row, int col, OrientationType dir) const {
         const Offset by = step(dir);
-        return dir == OrientationType::NONE || locked(row + by.row, col + by.col);
+        return dir == OrientationType::NONE || (chains_[index(row, col)] & sideBit(dir)) ||
+               locked(row + by.row, col + by.col);
     }
 
 private:
+    static char sideBit(OrientationType dir) { return char(1 << int(dir)); }
+
+    /// Each cell's chained edges, drawn by the cell's own cover or by its neighbour's.
+    void readChains() {
+        chains_.assign(type_.size(), 0);
+        const TopSpawner* spawner = TopSpawner::spawn.get();
+        if (!spawner) return;
+        const Grid<TopObj*>& grid = spawner->TopObjArray;
+        static constexpr std::pair<Side, OrientationType> sides[] = {{Side::Up, OrientationType::Up},
+                                                                     {Side::Down, OrientationType::Down},
+                                                                     {Side::Left, OrientationType::Left},
+                                                                     {Side::Right, OrientationType::Right}};
+        static constexpr OrientationType facing[] = {OrientationType::NONE, OrientationType::Down, OrientationType::Up,
+                                                     OrientationType::Right, OrientationType::Left};
+        for (int r = 0; r < std::min(grid.height(), height_); ++r)
+            for (int c = 0; c < std::min(grid.width(), width_); ++c) {
+                const TopObj* cover = grid.at(r, c);
+                if (!cover || !cover->isChain()) continue;
+                for (const auto& [side, dir] : sides) {
+                    if (!cover->hasChain(side)) continue;
+                    const Offset by = step(dir);
+                    chains_[index(r, c)] |= sideBit(dir);
+                    chains_[index(r + by.row, c + by.col)] |= sideBit(facing[int(dir)]);
+                }
+            }
+    }
+
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
@@ -287,6 +330,7 @@ private:
     std::vector<char> locked_;
     std::vector<char> passes_;
     std::vector<char> neverLines_;
+    std::vector<char> chains_;
 };
 
 Snapshot& readBoard(const RemoveControlle& rc) {
@@ -478,14 +522,13 @@ BoardPosition RemoveControlle::GetOrientationTypePos(int x, int y, OrientationTy
 }
 
 bool RemoveControlle::isLockMove(int x, int y) const {
-    // A cover that pins its piece would lock the cell as well; covers are not on the board yet.
     return BoardRead::lockedOf(BoardRead(*this).cell(x, y, false));
 }
 
 bool RemoveControlle::CheckOrientationMove(int x, int y, OrientationType dir) const {
     if (dir == OrientationType::NONE) return true;
     const Offset by = step(dir);
-    return isLockMove(x + by.row, y + by.col);
+    return covers::chainStopsStep(x, y, by.row, by.col) != 0 || isLockMove(x + by.row, y + by.col);
 }
 
 int RemoveControlle::GetCandyType(int x, int y) {
@@ -531,11 +574,12 @@ int RemoveControlle::getWeightForData(const MoveMap& map) const {
 
 std::optional<MoveMap> RemoveControlle::CheckStalemate(bool isLock, bool isTask, bool bBarrier) {
     if (session::PassLevel::isWinFlag) return MoveMap{{at(0, 0), O::NONE}};
-    // Only a pair with a piece under a locking cover qualifies for the locked search, and there are no covers yet.
-    if (isLock) return std::nullopt;
     const Snapshot& board = readBoard(*this);
     std::optional<MoveMap> found;
     walkLineMoves(board, true, [&](const LineMove& move) {
+        // The locked search wants a pair with a piece under a cover that pins it.
+        if (isLock && !covers::pins(move.first.row, move.first.col) && !covers::pins(move.second.row, move.second.col))
+            return false;
         if (onlyNeverLines(board, {move.first, move.second, move.mover})) return false;
         if (isTask && !isTargetCandy(at(move.mover.row, move.mover.col))) return false;
         if (bBarrier) {
@@ -663,6 +707,8 @@ std::optional<MoveMap> RemoveControlle::CheckStalemateTipCreateSkill_Precedence(
 void RemoveControlle::CheckStalemateGoIEnumerator(bool bshuffle) {
     session::PassLevel* level = session::PassLevel::action.get();
     if (session::PassLevel::isWinFlag || (level && level->isRestChange) || !hasPieceGrid()) return;
+    // Nothing is judged while a flea jumps or a cover is going.
+    if (covers::anyJumpingOrGoing()) return;
 
     const bool moveLeft =
         CheckStalemateTipSkillToSkill_Precedence() || CheckSkillForCai() || CheckStalemate(false, false, false);

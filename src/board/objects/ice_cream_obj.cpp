@@ -7,8 +7,14 @@
 #include "engine/ui/image.h"
 #include "foundation/data_manager.h"
 #include "foundation/table.h"
+#include "ui/sound_controller.h"
 
 namespace board {
+namespace {
+
+constexpr int soundGuard = 300;  // ice creams freed together are heard once
+
+}  // namespace
 
 glm::ivec2 IceCreamObj::extent(int shape, int direction) {
     const bool down = direction == 1;
@@ -61,6 +67,7 @@ void IceCreamObj::checkRemove() {
     for (const glm::ivec2& cell : pos)
         if (cells->IceArray.inside(cell.x, cell.y) && cells->IceArray.at(cell.x, cell.y) == this)
             cells->IceArray.at(cell.x, cell.y) = nullptr;
+    if (ui::SoundController* player = ui::SoundController::Sound.get()) player->play("obstacle_icecream", soundGuard);
     if (GameLogic* logic = GameLogic::action.get()) logic->removeObj(*this);
 }
 

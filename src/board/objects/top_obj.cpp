@@ -42,6 +42,22 @@ const foundation::TableRow& TopObj::tableRow() const {
     return foundation::DataManager::Instance().dDataGameTop.at(top.Key);
 }
 
+void TopObj::readRow() {
+    const foundation::TableRow& row = tableRow();
+    freezes_ = isFlea() || top.Key == "X1" || top.Key == "X2";
+    letsMove_ = row.flag("downmove");
+    letsSupply_ = row.flag("downremove");
+    pins_ = row.flag("shuffle");
+    hitBeside_ = row.flag("iseffect");
+    hitAround_ = row.flag("isground");
+}
+
+void TopObj::endPass() {
+    xzlock = false;
+    isRemoveSZ = false;
+    sideStepped.fill(false);
+}
+
 engine::Node& TopObj::picture(const char* name) {
     engine::Node& made = node().addChild(name);
     made.setOrder(coverOrder);
@@ -51,13 +67,14 @@ engine::Node& TopObj::picture(const char* name) {
 
 void TopObj::InitTopObj(int row, int col, const std::string& key) {
     top = Top{key, {row, col}, ""};
+    readRow();
     node().setPosition(foundation::DataManager::GetPositionByRowCol(row, col));
     if (!render) render = &picture("render");
     auto& world = engine::world();
-    const bool flea = key == "T" || key == "T2";
+    const bool flea = isFlea();
     if (key == "S") world.instantiate("Obstacles/CakeExitArrows", &node());
     if (flea) {
-        tiaosao = &world.instantiate("Obstacles/Flea", &node());
+        tiaosao = &world.instantiate(tiaosaoObj, &node());
         if (auto* animator = tiaosao->get<engine::Animator>()) {
             if (key == "T2") animator->setSkin("flea2");
             animator->play("static", 0, true);

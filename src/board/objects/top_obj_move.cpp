@@ -58,11 +58,3 @@ void TopObj::DropTo2(int row, int col) {
 }
 
 }  // namespace board
-
-namespace board {
-
-// Covers that move on their own after a move (the fleas) give this its body elsewhere; a board built without them
-// has nothing that jumps.
-[[gnu::weak]] void TopObj::jump() {}
-
-}  // namespace board

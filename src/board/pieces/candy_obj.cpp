@@ -10,6 +10,7 @@
 #include "board/pieces/candy_obj_anim.h"
 #include "board/skill/skill_controller.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/cover_rules.h"
 #include "board/spawn/grib_spawner.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -202,6 +203,7 @@ void CandyObj::ChangeToSkill(SkillType skillType, bool isCheckNearbyRemove, bool
     if (EffectSpawner* fx = EffectSpawner::spawn.get())
         fx->CreateScoreBubble(row(), col(), isOver ? finaleConversionScore : conversionScore, candy.CandyType);
     if (isCheckNearbyRemove) {
+        removalPass = covers::passNumber();
         if (RemoveControlle* match = RemoveControlle::Controlle.get()) match->CheckCandyGroundRemove(*this);
         checkNearbyRemove();
     }
@@ -278,6 +280,7 @@ void CandyObj::Destroy() {
     if (session::PassLevel* level = session::PassLevel::action.get()) level->ResetNowbCheckTipTime();
     candy.State = CandyState::REMOVING;
     candy.isCanTouchMove = true;
+    removalPass = covers::passNumber();
     playRemoveSound();
     scoreRemoval();
     checkNearbyRemove();
@@ -306,6 +309,7 @@ void CandyObj::layFloor() {
     GribSpawner* cells = GribSpawner::spawn.get();
     if (!cells || !cells->BarrierArray.inside(row(), col()) || cells->BarrierArray.at(row(), col())) return;
     cells->NewBarrier(row(), col(), "PDB");
+    sound("obstacle_floor");
 }
 
 void CandyObj::playRemoveSound() {
@@ -345,16 +349,15 @@ engine::Routine CandyObj::removal() {
     candyObjAnim->Reset();
 }
 
-// The layers of the piece's own cell take the hit: the barrier under it (the cell view itself ignores it). Covers
-// take theirs here too once they are on the board.
+// The layers of the piece's own cell take the hit: its cover, which may keep the piece, then the barrier under it
+// (the cell view itself ignores it).
 void CandyObj::checkNearbyRemove() {
+    if (coverTakesHit()) return;
     GribSpawner* grid = GribSpawner::spawn.get();
     if (!grid || !objRow().flag("effectsub")) return;
     if (CellObj* cell = grid->cellAt(row(), col())) cell->CheckRemove();
     if (BarrierObj* barrier = grid->BarrierArray.get(row(), col(), nullptr)) barrier->CheckRemove();
 }
-
-void CandyObj::CheckRemoveTop() {}
 
 void CandyObj::RemoveAnimEnd() {
     if (candy.State == CandyState::REMOVEEND) return;
@@ -385,9 +388,6 @@ void CandyObj::DespawnCandy() {
     render->setScale(1);
     node().destroy();
 }
-
-// Collection of a cake brought down to an exit.
-void CandyObj::shouji() {}
 
 // The delayed bomb waits for a board at rest, then goes.
 engine::Routine CandyObj::delayedBomb() {

@@ -35,6 +35,7 @@ public:
     bool isFly = false;  // reported to the level session
     bool issuoding = false;
     bool isUseQP = false;
+    int removalPass = -1;  // the removal pass in which it was asked to go
 
     void awake() override;
     void onDestroy() override;
@@ -113,6 +114,8 @@ private:
     void becomeSpecial(SkillType skillType, bool isOver);
     void reportConversion(const std::string& oldKey, bool reportOwnKey);
     void layFloor();
+    /// The cover of the piece's cell takes the hit; true when it keeps the piece.
+    bool coverTakesHit();
     void scoreRemoval();
     void playRemoveSound();
     void report(const std::string& key);

@@ -3,6 +3,7 @@
 
 #include "board/pieces/candy_obj_anim.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/cover_rules.h"
 #include "board/spawn/grib_spawner.h"
 #include "engine/scene/node.h"
 #include "foundation/data_manager.h"
@@ -59,6 +60,8 @@ void CandyObj::DropTo(int x, int y, int type, int /*type2*/) {
     } else {
         candy.Position = {x, y};
     }
+    // A piece that drops onto a door's exit comes out of the door, from the cell above it.
+    if (covers::is(x, y, "O")) node().setPosition(foundation::DataManager::GetPositionByRowCol(x + 1, y));
     render->setActive(true);
     candyObjAnim->IEDrop(type);
 }
@@ -69,6 +72,7 @@ void CandyObj::DropEnd() {
     if (ui::SoundController* player = ui::SoundController::Sound.get()) player->play("candy_fall4", fallSoundGuard);
     setColliderOn(true);
     candy.isShake = false;
+    if (covers::is(row(), col(), "I") || covers::is(row(), col(), "O")) candy.PlayMoveEndAnim = false;
     if (candy.PlayMoveEndAnim && !removingState(candy.State)) {
         candy.isShake = true;
         candyObjAnim->PlayMoveEnd();
@@ -95,13 +99,14 @@ bool CandyObj::stopsScan(int r, int c, int type) const {
     const CandyObj* piece = spawner->at(r, c);
     if (!piece || piece->candy.CandyType != type) return true;
     if (!cells->cellAt(r, c)) return true;
-    return !piece->rowSays(CandyObj::RowAnswer::remove);
+    return !piece->rowSays(CandyObj::RowAnswer::remove) || covers::freezes(r, c);
 }
 
 std::vector<CandyObj*> CandyObj::halfScan(BoardPosition Pos, int type, int dRow, int dCol) const {
     std::vector<CandyObj*> found;
     CandySpawner* spawner = CandySpawner::spawn.get();
-    if (!spawner) return found;
+    // No line runs from a flea's or a cage's cell.
+    if (!spawner || covers::freezes(int(Pos.x), int(Pos.y))) return found;
     const int height = spawner->CandyObjArray.height(), width = spawner->CandyObjArray.width();
     int r = int(Pos.x) + dRow, c = int(Pos.y) + dCol;
     while (r >= 0 && c >= 0 && r < height && c < width) {
@@ -117,7 +122,7 @@ std::vector<CandyObj*> CandyObj::halfScan(BoardPosition Pos, int type, int dRow,
 
 int CandyObj::halfScanCount(int dRow, int dCol, int most) const {
     CandySpawner* spawner = CandySpawner::spawn.get();
-    if (!spawner) return 0;
+    if (!spawner || covers::freezes(row(), col())) return 0;
     const int height = spawner->CandyObjArray.height(), width = spawner->CandyObjArray.width();
     const int type = candy.CandyType;
     int found = 0;

@@ -7,6 +7,7 @@
 #include "board/pieces/candy_obj.h"
 #include "board/pieces/candy_obj_anim.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/cover_rules.h"
 #include "board/spawn/grib_spawner.h"
 #include "engine/clip/animator.h"
 #include "engine/core/log.h"
@@ -132,9 +133,8 @@ bool SkillController::CheckRemove(int x, int y) const {
 }
 
 bool SkillController::isCanLaying(int x, int y) const {
-    // The board has no covers yet, so only the piece decides.
     const CandyObj* candy = pieceAt(x, y);
-    return candy && candy->candy.CandyType < plainColourLimit;
+    return candy && candy->candy.CandyType < plainColourLimit && covers::letsSupply(x, y);
 }
 
 bool SkillController::isCanLaying1(int x, int y) const {
@@ -172,7 +172,10 @@ void SkillController::collectArm(std::vector<CandyObj*>& victims, int row, int c
     for (int step = 1;; ++step) {
         const int r = row + dRow * step, c = col + dCol * step;
         if (!onBoard(r, c)) return;
-        if (!CheckRemove(r, c)) continue;
+        if (!CheckRemove(r, c)) {
+            passOver(r, c);
+            continue;
+        }
         CandyObj& candy = *pieceAt(r, c);
         if (diagonal && candy.candy.State != CandyState::NONE) continue;
         candy.candy.RemoveIndex = float(diagonal ? step : ++counter);
@@ -271,6 +274,9 @@ std::vector<CandyObj*> SkillController::square(int row, int col, int reach) cons
 void SkillController::PDestroyL(int m_row, int m_col, int _candyType, bool islaying) {
     impulse(m_row, m_col, "aoe");
     const int colour = resolveColour(m_row, m_col, _candyType);
+    for (int r = m_row - 1; r <= m_row + 1; ++r)
+        for (int c = m_col - 1; c <= m_col + 1; ++c)
+            if ((r != m_row || c != m_col) && !CheckRemove(r, c)) passOver(r, c);
     std::vector<CandyObj*> inner = square(m_row, m_col, 1);
     // Each row of the square carries the floor mark along, as an arm does.
     if (islaying) {
@@ -427,7 +433,8 @@ void SkillController::sparkArrived(engine::Node& spark, int row, int col, int ty
     // A piece that left, changed colour or was taken by another blast meanwhile is not touched.
     CandyObj* target = pieceAt(row, col);
     if (!target || target->candy.CandyType != type || !CheckRemove(row, col)) return;
-    if (target->candy.skillType == SkillType::NONE) {
+    // A piece under a cover that a removal beside it would hit stays as it is.
+    if (target->candy.skillType == SkillType::NONE && !coverStopsConversion(row, col)) {
         switch (kind) {
             case SkillType::RANDOM_C_H_V_SKILL: {
                 const bool column = engine::random().range(1, 10) < columnDrawBelow;

@@ -44,6 +44,10 @@ public:
     bool isCanLaying1(int x, int y) const;
 
 private:
+    /// A blast passes a cell whose piece it does not take: a biscuit there still loses a stage.
+    void passOver(int row, int col);
+    /// A cover that a removal beside it would hit keeps its piece from a colour ball's conversion.
+    bool coverStopsConversion(int row, int col) const;
     int resolveColour(int row, int col, int colour) const;
     /// Where the blast effects go: `CandyParent`, else the piece layer, else this node.
     engine::Node& effectParent();

@@ -20,8 +20,12 @@ namespace {
 
 using foundation::DataManager;
 
+constexpr const char* cakeKey = "DG";
+
+// Colour-changing pieces ("A_B") and pieces that count as a colour ("A_S") line up as their colour's candy.
 std::string plainKey(const std::string& key) {
-    if (key.size() == 3 && key[1] == '_' && key[2] == 'B' && key[0] >= 'A' && key[0] <= 'F') return key.substr(0, 1);
+    if (key.size() == 3 && key[1] == '_' && (key[2] == 'B' || key[2] == 'S') && key[0] >= 'A' && key[0] <= 'F')
+        return key.substr(0, 1);
     return key;
 }
 
@@ -154,7 +158,7 @@ std::string CandySpawner::GetMapKey(int row, int col) const {
     } else if (const CandyObj* piece = at(row, col)) {
         return plainKey(piece->candy.Key);
     }
-    return GetObjKeyByID(LevelManager::Instance().obj.at(std::size_t(row)).at(std::size_t(col)));
+    return plainKey(GetObjKeyByID(LevelManager::Instance().obj.at(std::size_t(row)).at(std::size_t(col))));
 }
 
 CandyObj& CandySpawner::makePiece(int row, int col) {
@@ -189,6 +193,7 @@ std::string CandySpawner::drawRefillColour(int row, int col) {
 
 void CandySpawner::createAndDropObjByPoint(int index, int row, int col, int type) {
     std::string k = drawRefillColour(row, col);
+    if (RemoveControlle* match = RemoveControlle::Controlle.get(); match && match->takeDangao(row, col)) k = cakeKey;
     CandyObj& piece = makePiece(row, col);
     const std::string scripted = GetKeyFromData(col + 1);
     const std::string key = scripted.empty() ? k : scripted;

@@ -31,9 +31,12 @@ void TopSpawner::TopInit() {
 }
 
 void TopSpawner::TopInstantiate(int row, int col) {
-    const std::string key = GetTopKeyByID(LevelManager::Instance().top.at(std::size_t(row)).at(std::size_t(col)));
+    const std::string& cell = LevelManager::Instance().top.at(std::size_t(row)).at(std::size_t(col));
+    const std::string key = GetTopKeyByID(cell);
     if (key == "@") return;
-    make(row, col, key).initSZ();
+    TopObj& cover = make(row, col, key);
+    cover.index = GetTopIndexByID(cell);
+    cover.initSZ();
 }
 
 TopObj& TopSpawner::make(int row, int col, const std::string& key) {
