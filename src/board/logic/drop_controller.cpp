@@ -179,7 +179,9 @@ void DropController::DropFunctionMerge2() {
                 if (r >= height()) break;
                 const CandyObj* piece = pieces().at(r, c);
                 const bool blocked = !hasCell(r, c) || (piece && !piece->rowSays(CandyObj::RowAnswer::canMoveDown)) ||
-                                     !covers::letsSupply(r, c) || !ownPasses || covers::chainedBetween(r, c, r - 1, c);
+                                     !covers::letsSupply(r, c) || !ownPasses ||
+                                     covers::chainedBetween(r, c, r - 1, c) ||
+                                     (r > e && !cellLetsPass(r, c));  // a cell that holds its piece still, as a track's
                 if (blocked) {
                     DropFunctionMerge(r, c);
                     break;
