@@ -58,14 +58,19 @@ std::string misplaced() {
     return "";
 }
 
-std::vector<std::string> praiseWordsHeard() {
+// The effects among `names` that the game asked for, in order.
+std::vector<std::string> heardOf(std::initializer_list<const char*> names) {
     std::vector<std::string> heard;
     const engine::Audio* audio = engine::world().findSystem<engine::Audio>();
     if (!audio) return heard;
     for (const engine::AudioRequest& request : audio->requests())
-        for (const char* word : {"good", "great", "perfect", "wonderful"})
-            if (request.name == word) heard.push_back(word);
+        for (const char* name : names)
+            if (request.name == name) heard.push_back(name);
     return heard;
+}
+
+std::vector<std::string> praiseWordsHeard() {
+    return heardOf({"good", "great", "perfect", "wonderful"});
 }
 
 // A board four wide with a belt along its bottom row, left to right, that holds A, B, C and D. The last two cells
@@ -87,10 +92,11 @@ TEST(Belts, ABeltCarriesWhatLiesOnItOneCellAMove) {
         std::string bottomRow;
         std::string pieces;  // the keys of the belt's four cells once the move has settled, "-" for none
         std::vector<std::string> barriers, covers;
+        bool moves;
     };
     const Case cases[] = {
-        {"a full belt", "ABCD", "DABC", {"CO1", "", "", "BI1"}, {"Z", "", "", "S"}},
-        {"a belt that starts on a gap", " BCD", "-BCD", {"", "", "BI1", "CO1"}, {"", "", "S", "Z"}},
+        {"a full belt", "ABCD", "DABC", {"CO1", "", "", "BI1"}, {"Z", "", "", "S"}, true},
+        {"a belt that starts on a gap", " BCD", "-BCD", {"", "", "BI1", "CO1"}, {"", "", "S", "Z"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,6 +117,7 @@ TEST(Belts, ABeltCarriesWhatLiesOnItOneCellAMove) {
             EXPECT_EQ(board::TopSpawner::spawn->keyAt(0, col), c.covers[std::size_t(col)]) << col;
         }
         EXPECT_EQ(pieces, c.pieces);
+        EXPECT_EQ(heardOf({"obstacle_belt"}).size(), c.moves ? 1u : 0u);
         EXPECT_EQ(misplaced(), "");
         EXPECT_FALSE(board::DropController::Controlle->nowUserTransfer);
     }
@@ -193,7 +200,9 @@ TEST(Belts, AChainOfBeadsGoesOnceNoBiscuitIsLeftOnIt) {
     board::TopObj* biscuit = covers.at(4, 1);
     covers.TopObjArray.at(4, 1) = nullptr;
     biscuit->node().destroy();
+    EXPECT_TRUE(heardOf({"obstacle_chainlock"}).empty());
     ask(driver, "wait 0.1");
+    EXPECT_EQ(heardOf({"obstacle_chainlock"}).size(), 1u);
     EXPECT_EQ(covers.keyAt(4, 0), "");
     EXPECT_EQ(covers.keyAt(4, 2), "");
     ask(driver, "settle");

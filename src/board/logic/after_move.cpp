@@ -13,6 +13,7 @@
 #include "board/spawn/grib_spawner.h"
 #include "board/spawn/top_spawner.h"
 #include "session/pass_level.h"
+#include "ui/sound_controller.h"
 
 #include <algorithm>
 #include <iterator>
@@ -25,6 +26,8 @@ constexpr float watchStep = 0.01f;
 constexpr float pollStep = 0.1f;
 constexpr float beforeBelts = 0.001f;
 const char* const clearScreenKey = "QP";
+const char* const beltSound = "obstacle_belt";
+constexpr int soundGuard = 300;  // several belts moving at once are heard once
 
 bool moving(const CandyObj& piece) {
     const CandyState s = piece.candy.State;
@@ -141,6 +144,7 @@ void DropController::Transfer(int row, int col) {
     if (lastBarrier) lastBarrier->DropTo2(row, col);
     if (lastCover) lastCover->DropTo2(row, col);
     playBelt(*cells, last);
+    if (ui::SoundController* sound = ui::SoundController::Sound.get()) sound->play(beltSound, soundGuard);
 }
 
 }  // namespace board

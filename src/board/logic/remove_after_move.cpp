@@ -19,6 +19,7 @@ namespace board {
 namespace {
 
 constexpr std::string_view lockKey = "topQ", chainEndKey = "topZ";
+constexpr std::string_view unlockSound = "obstacle_chainlock";
 constexpr std::string_view biscuitKeys[] = {"bgdj1", "bgdj2", "bgdj3"};
 
 constexpr glm::ivec2 above{1, 0}, below{-1, 0}, leftOf{0, -1}, rightOf{0, 1};
@@ -109,6 +110,7 @@ void RemoveControlle::CheckHuaSuo(int row, int col) {
     }
     for (const glm::ivec2 cell : chain)
         if (isBiscuit(covers->keyAt(cell.x, cell.y))) return;
+    if (ui::SoundController* sound = ui::SoundController::Sound.get()) sound->playNow(unlockSound);
     for (const glm::ivec2 cell : chain) {
         if (CandyObj* piece = spawner->at(cell.x, cell.y)) piece->Destroy();
         const std::string key = covers->keyAt(cell.x, cell.y);
