@@ -1,11 +1,14 @@
 #include "app/board_inspection.h"
 
 #include "board/level/level_manager.h"
+#include "board/logic/drop_controller.h"
 #include "board/logic/game_logic.h"
 #include "board/logic/remove_controlle.h"
+#include "board/objects/top_obj.h"
 #include "board/pieces/candy_obj.h"
 #include "board/spawn/candy_spawner.h"
 #include "board/spawn/grib_spawner.h"
+#include "board/spawn/top_spawner.h"
 #include "engine/core/error.h"
 #include "engine/scene/node.h"
 #include "engine/world.h"
@@ -60,6 +63,15 @@ std::string boardUnsettled() {
         return "goal icons fly";
     if (foundation::DataManager::bSkillIng) return "a booster or shuffle acts";
     if (!logic->boardIdle()) return "a piece moves, is being removed or shakes";
+    // A won level never ends its after-move phase: nothing is left to do after the move that won it.
+    if (const board::DropController* drop = board::DropController::Controlle.get();
+        drop && (drop->isUserTransfer || drop->nowUserTransfer) && !session::PassLevel::isWinFlag)
+        return "the move's after-move phase runs";
+    if (const board::TopSpawner* covers = board::TopSpawner::spawn.get())
+        for (int r = 0; r < covers->TopObjArray.height(); ++r)
+            for (int c = 0; c < covers->TopObjArray.width(); ++c)
+                if (const board::TopObj* cover = covers->at(r, c); cover && cover->isDrop)
+                    return "a cover rides a belt to (" + std::to_string(r) + ", " + std::to_string(c) + ")";
     board::CandySpawner* spawner = board::CandySpawner::spawn.get();
     board::GribSpawner* cells = board::GribSpawner::spawn.get();
     if (!spawner || !cells) return "";

@@ -178,8 +178,11 @@ TEST(Covers, AFleaJumpsOntoAPlainNeighbour) {
     app::Driver driver(test::levelOptions(test::writeLevel(level, "covers-flea-jump")));
     ask(driver, "settle");
     ask(driver, "swipe 2 2 right");
-    ask(driver, "settle");
-    cover(4, 4).jump();
+    // Once the move has settled, the after-move phase makes the flea jump.
+    const auto landedNext = [] { return coverKey(3, 4) == "T" || coverKey(4, 3) == "T"; };
+    for (int i = 0; i < 200 && !landedNext(); ++i) ask(driver, "wait 0.02");
+    ASSERT_TRUE(landedNext());
+    EXPECT_EQ(coverKey(4, 4), "T");
     const bool down = coverKey(3, 4) == "T";
     ASSERT_NE(down, coverKey(4, 3) == "T") << "one neighbour takes the flea";
     board::TopObj& landing = down ? cover(3, 4) : cover(4, 3);

@@ -234,9 +234,7 @@ TEST(Machines, JellySpreadsOnceAfterAQuietMove) {
         app::Driver driver(test::levelOptions(test::writeLevel(level, "machines-jelly")));
         ask(driver, "settle");
         ask(driver, "swipe 2 2 right");
-        ask(driver, "settle");
-        board::RemoveControlle::Controlle->jellyActions();
-        ask(driver, "settle");
+        ask(driver, "settle");  // the move, and after it the jelly's turn
         EXPECT_EQ(countKey("GD"), c.gd);
         EXPECT_EQ(countKey("GD2"), c.gd2);
         for (const Cell& cell : c.jellyAt) {
@@ -295,8 +293,7 @@ TEST(Machines, TheColourChangingCandyTakesAnotherColourAfterAMove) {
     board::CandyObj& candy = *at(0, 4);
     EXPECT_EQ(candy.candy.CandyType, 3);
     ask(driver, "swipe 2 2 right");
-    ask(driver, "settle");
-    board::CandySpawner::spawn->forEachPiece([](board::CandyObj& piece) { piece.ChangeColorCandy(); });
+    ask(driver, "settle");  // the move, and after it the colour change
     const std::string key = candy.candy.Key;
     ASSERT_EQ(key.size(), 3u);
     EXPECT_EQ(key.substr(1), "_B");

@@ -86,6 +86,7 @@ void checkLevel(const LevelManager& level, const std::string& file) {
                 fail(file, "board.top[" + std::to_string(height - 1 - r) + "][" + std::to_string(c) + "]",
                      "holds \"" + cell + "\": chains need four edge flags");
         }
+    checkTransfers(level, file);
     for (const LevelObject& goal : level.ObjTarget)
         if (!data.objectTableOf(goal.key)) fail(file, "Objective.target." + goal.key, "names a key that no table has");
     bool plain = false;

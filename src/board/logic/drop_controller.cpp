@@ -105,7 +105,18 @@ void DropController::DropAndSpawn() {
     if (session::PassLevel* level = session::PassLevel::action.get(); level && level->isRestChange) return;
     pieces().ClearCandyDropObjArray();
     Drop(1);
-    if (logic->isUserMove) logic->isUserMove = false;
+    checkHui();
+    if (logic->isUserMove) {
+        startRoutine(IEcheckUserMove());
+        logic->isUserMove = false;
+    }
+    if (isUserTransfer) {
+        nowUserTransfer = true;
+        if (isCanMove(true)) {
+            isUserTransfer = false;
+            startRoutine(UserMoveAction());
+        }
+    }
 }
 
 void DropController::Drop(int type) {
@@ -168,7 +179,9 @@ void DropController::DropFunctionMerge2() {
                 if (r >= height()) break;
                 const CandyObj* piece = pieces().at(r, c);
                 const bool blocked = !hasCell(r, c) || (piece && !piece->rowSays(CandyObj::RowAnswer::canMoveDown)) ||
-                                     !covers::letsSupply(r, c) || !ownPasses || covers::chainedBetween(r, c, r - 1, c);
+                                     !covers::letsSupply(r, c) || !ownPasses ||
+                                     covers::chainedBetween(r, c, r - 1, c) ||
+                                     (r > e && !cellLetsPass(r, c));  // a cell that holds its piece still, as a track's
                 if (blocked) {
                     DropFunctionMerge(r, c);
                     break;

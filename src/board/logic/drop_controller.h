@@ -1,7 +1,10 @@
 #pragma once
 /// Gravity: on each board tick the pieces fall in their columns through cells that let them pass, new pieces enter
-/// at the top of open columns, and cells that cannot be fed from above are filled by a diagonal slide.
+/// at the top of open columns, and cells that cannot be fed from above are filled by a diagonal slide. The same tick
+/// feeds the tracks from their sources and, once a player's move has settled, runs the after-move phase: the
+/// actions of the move, then one step of every belt.
 #include "engine/core/ref.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 
 namespace board {
@@ -10,8 +13,8 @@ class DropController final : public engine::Component {
 public:
     static inline engine::Ref<DropController> Controlle;
 
-    bool isUserTransfer = false;
-    bool nowUserTransfer = false;
+    bool isUserTransfer = false;   // the after-move phase is due; no input meanwhile
+    bool nowUserTransfer = false;  // the after-move phase runs; no input meanwhile
 
     void awake() override;
     void onDestroy() override;
@@ -33,7 +36,23 @@ public:
     /// Feeds an empty door exit at (row, col) with the first resting piece on an entrance of the same index.
     void Door(int row, int col);
 
+    // Belts and tracks.
+    /// Every belt, from its first cell, carries what lies on it one cell on.
+    void useTransfer();
+    /// The belt whose first cell is (row, col); nothing unless that cell holds a piece.
+    void Transfer(int row, int col);
+    /// Every track: an empty source gets a new piece, a resting one feeds its track.
+    void checkHui();
+    /// The track whose source is (row, col) moves one piece on to the farthest empty cell it can reach.
+    void checkHui(int row, int col);
+
 private:
+    /// Waits until the board of a move rests, then asks for the after-move phase.
+    engine::Routine IEcheckUserMove();
+    /// The after-move phase: the move's actions once the board is idle, then the belts.
+    engine::Routine UserMoveAction();
+    /// Whether the board may start the after-move phase now.
+    bool afterMoveReady() const;
     /// Every empty cell that a door exit above it can reach is fed through the door.
     void feedDoors();
     /// Cells below a cover that holds its piece are fed from the side.

@@ -141,6 +141,9 @@ bool GameLogic::inputBlocked() const {
     if (!PassLevel::isLevelStart || PassLevel::isWinFlag) return true;
     if (DataManager::Instance().bplayGameSkill || DataManager::bSkillIng) return true;
     if (!isTouch || isChange || !PassLevel::isLevelSwitch) return true;
+    if (const DropController* drop = DropController::Controlle.get();
+        drop && (drop->isUserTransfer || drop->nowUserTransfer))
+        return true;
     if (DataManager::Instance().bGameingOpenUI || mGameState != GameState::NONE) return true;
     const PassLevel* level = PassLevel::action.get();
     return !level || level->isRestChange || !level->CheckStartMove();

@@ -123,6 +123,7 @@ void RemoveControlle::CheckRemove() {
     if (!isChange) Check();
     // A three-line blast holds the board still while it gathers; no reshuffle may start under it.
     if (logic->isTouch && idle && !isChange && logic->mGameState == GameState::NONE) CheckStalemateGoIEnumerator(true);
+    checkChainLocks();
     if (CandySpawner* still = CandySpawner::spawn.get())
         still->forEachPiece([](CandyObj& piece) { piece.candy.isProtect = false; });
 }

@@ -64,6 +64,13 @@ public:
     /// editor cell of its column; taking it lowers the request.
     bool takeDangao(int row, int col);
 
+    // After a move, and the chains of beads.
+    /// The actions of a move once its board has come to rest: the praise word of its cascade, then the fleas' jumps.
+    void _checkAction();
+    /// The chain of beads locked at (row, col): once no biscuit is left on any of its cells, every bead goes and the
+    /// lock and the chain's end with them.
+    void CheckHuaSuo(int row, int col);
+
     // Searches over a resting board.
     void CheckStalemateGoIEnumerator(bool bshuffle);
     std::optional<MoveMap> CheckStalemate(bool isLock, bool isTask, bool bBarrier);
@@ -84,6 +91,8 @@ private:
     /// The machines, launchers and the wheel beside a removal take it as a hit; true when that was all of the
     /// neighbour's reaction.
     static bool machineReaction(CandyObj& neighbour, const CandyObj& removed);
+    /// Every chain lock of the board, once a tick.
+    void checkChainLocks();
     /// The covers of the four cells round (row, col), below, above, left and right, take the hit of a removal
     /// asked in pass `pass`; a stage that pass made takes none.
     void hitCoversAround(int row, int col, int pass);

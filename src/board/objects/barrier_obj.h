@@ -17,6 +17,10 @@ public:
     void InitBarrier(int row, int col, const std::string& key);
     void CheckRemove();
     void changeTo(const std::string& key);
+    /// Carried one cell along a belt: it stands in the new cell at once and slides there.
+    void DropTo(int row, int col);
+    /// The wrap from a belt's last cell to its first: it comes in from the side the belt enters by.
+    void DropTo2(int row, int col);
 
     int row() const { return int(barrier.Position.x); }
     int col() const { return int(barrier.Position.y); }

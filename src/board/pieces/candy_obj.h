@@ -125,6 +125,13 @@ public:
     void SetBackAnimation2(int type);
     void SwithOutEnd();
     void DropTo(int x, int y, int type, int type2);
+    /// One cell along a belt.
+    void DropTo2(int x, int y);
+    /// From a belt's last cell round to its first, (x, y): it comes in from the side the belt enters by. The cell
+    /// it leaves is not cleared, for the belt has already moved the next piece into it.
+    void DropTo3(int x, int y);
+    /// Along a track to `moveto`, through its turning points in order, `iCount` cells in all.
+    void DropTo5(BoardPosition moveto, const std::vector<BoardPosition>& pos, int iCount);
     void DropEnd();
     void DropEndAnimChangeState(bool ismovestate);
 
@@ -172,6 +179,7 @@ private:
     engine::Routine wheelFiring();
     engine::RoutineId chargeLook_ = 0;
 
+    void moveInGrid(int x, int y, bool clearOld);
     void becomeSpecial(SkillType skillType, bool isOver);
     void reportConversion(const std::string& oldKey, bool reportOwnKey);
     void layFloor();

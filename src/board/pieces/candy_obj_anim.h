@@ -49,6 +49,11 @@ public:
     void IEDrop(int kind);
     /// How long a fall of `distance` world units of drop kind `kind` lasts.
     static float dropSeconds(float distance, int kind);
+    /// Along a track's path from `OldPos` through `vPos` (board-local positions), in a time that grows with the
+    /// `iCount` cells it covers; it lands facing the way it went.
+    void IEDrop2(engine::Vec2 OldPos, const std::vector<engine::Vec2>& vPos, int iCount);
+    /// The way a move from `lastPos` to `endPos` went, for the landing.
+    void SetDirection(engine::Vec2 endPos, engine::Vec2 lastPos);
     void PlayMoveEnd();
     void PlayRemove();
     void Compose();

@@ -203,6 +203,14 @@ void CandySpawner::createAndDropObjByPoint(int index, int row, int col, int type
     piece.DropTo(row, col, type, 1);
 }
 
+CandyObj& CandySpawner::createAndDropObjByPoint(engine::Vec2 pos, int row, int col) {
+    const std::string key = drawRefillColour(row, col);
+    CandyObj& piece = makePiece(row, col);
+    piece.InitCandyObj(row, col, key, -1, "0");
+    piece.node().setPosition(pos);
+    return piece;
+}
+
 std::string CandySpawner::GetKeyFromData(int col) {
     if (col < 1 || col > 9) return "";
     auto& list = DataManager::Instance().level[std::size_t(col - 1)];

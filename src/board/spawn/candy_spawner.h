@@ -46,6 +46,9 @@ public:
 
     // Refill.
     void createAndDropObjByPoint(int index, int row, int col, int type);
+    /// A new piece for (row, col) of a track, standing at the board-local position `pos`, without a fall: a colour
+    /// drawn as for the refill, or the cell's fixed key.
+    CandyObj& createAndDropObjByPoint(engine::Vec2 pos, int row, int col);
     std::string GetKeyFromData(int col);
     std::string GetDropTmpKey(int row, int col) const;
     void ClearCandyDropObjArray();

@@ -40,6 +40,7 @@ void GribSpawner::awake() {
         return found ? found : &node().addChild(name);
     };
     CellParent = layer("Cells");
+    BeltParent = layer("Belts");
     IceParent = layer("Ices");
     BarrierParent = layer("Barriers");
 }
@@ -57,6 +58,7 @@ void GribSpawner::GribInit() {
     CellObjArray = Grid<CellObj*>(size.height, size.width, nullptr);
     BarrierArray = Grid<BarrierObj*>(size.height, size.width, nullptr);
     IceArray = Grid<IceCreamObj*>(size.height, size.width, nullptr);
+    BeltArray = Grid<BeltObj*>(size.height, size.width, nullptr);
     for (int r = 0; r < size.height; ++r)
         for (int c = 0; c < size.width; ++c) CellInstantiate(r, c, cellKey(r, c));
     layFrame();
@@ -76,7 +78,8 @@ void GribSpawner::clipToBoard(Size size) {
     if (!node().get<engine::Mask>()) node().add<engine::Mask>();
 }
 
-// A cell's view, then its barrier and its ice cream, each where its layer names one (a gap may hold them too).
+// A cell's view, then its belt, its barrier and its ice cream, each where its layer names one (a gap may hold them
+// too).
 void GribSpawner::CellInstantiate(int row, int col, const std::string& key) {
     const foundation::TableRow& floor = foundation::DataManager::Instance().dDataGameSub.at(key);
     if (!floor.flag("isnull")) {
@@ -85,6 +88,7 @@ void GribSpawner::CellInstantiate(int row, int col, const std::string& key) {
         CellObjArray.at(row, col) = &cell;
         cell.InitCellObj(row, col, key);
     }
+    NewBelt(row, col);
     const LevelManager& level = LevelManager::Instance();
     const std::string& barrier = level.barrier.at(std::size_t(row)).at(std::size_t(col));
     if (const std::string barrierKey = cellField(barrier, 0); barrierKey != "N") NewBarrier(row, col, barrierKey);

@@ -13,6 +13,7 @@ namespace board {
 class CellObj;
 class BarrierObj;
 class IceCreamObj;
+class BeltObj;
 
 class GribSpawner final : public engine::Component {
 public:
@@ -21,9 +22,11 @@ public:
     Grid<CellObj*> CellObjArray;
     Grid<BarrierObj*> BarrierArray;
     Grid<IceCreamObj*> IceArray;  // an ice cream at every cell it covers
+    Grid<BeltObj*> BeltArray;     // belt and track cells
     engine::Node* CellParent = nullptr;
     engine::Node* BarrierParent = nullptr;
     engine::Node* IceParent = nullptr;
+    engine::Node* BeltParent = nullptr;
 
     void awake() override;
     void onDestroy() override;
@@ -40,6 +43,8 @@ public:
     static std::string cellKey(int row, int col);
 
 private:
+    /// The belt or track cell that the level's transfer layer names at (row, col), if any.
+    void NewBelt(int row, int col);
     void layFrame();
     void clipToBoard(Size size);
 };
