@@ -49,6 +49,31 @@ const char* kindName(board::SkillType skill) {
     }
 }
 
+// A cell that no fall, slide or door can reach (under pieces that never fall, or walled in by chains) stays empty
+// until a removal beside it opens the way: once the same cells have waited this long with all else at rest, they
+// are holes of the board's shape, not a refill under way.
+constexpr double holeAfter = 2.0;
+
+std::string waitingCell(const board::CandySpawner& spawner, const board::GribSpawner& cells) {
+    static std::string lastEmpty;
+    static double since = 0;
+    std::string empty, first;
+    for (int r = 0; r < spawner.CandyObjArray.height(); ++r)
+        for (int c = 0; c < spawner.CandyObjArray.width(); ++c)
+            if (cells.cellAt(r, c) && !spawner.at(r, c)) {
+                const std::string cell = "(" + std::to_string(r) + ", " + std::to_string(c) + ")";
+                if (first.empty()) first = cell;
+                empty += cell;
+            }
+    const double now = engine::world().time().gameTime();
+    if (empty != lastEmpty || now < since) {  // a new game's clock starts again
+        lastEmpty = empty;
+        since = now;
+    }
+    if (empty.empty() || now - since >= holeAfter) return "";
+    return "cell " + first + " waits for a piece";
+}
+
 }  // namespace
 
 std::string boardUnsettled() {
@@ -76,10 +101,7 @@ std::string boardUnsettled() {
     board::GribSpawner* cells = board::GribSpawner::spawn.get();
     if (!spawner || !cells) return "";
     if (spawner->anyPiece([](const board::CandyObj& piece) { return piece.isUseQP; })) return "the wheel fires";
-    for (int r = 0; r < spawner->CandyObjArray.height(); ++r)
-        for (int c = 0; c < spawner->CandyObjArray.width(); ++c)
-            if (cells->cellAt(r, c) && !spawner->at(r, c))
-                return "cell (" + std::to_string(r) + ", " + std::to_string(c) + ") waits for a piece";
+    if (std::string empty = waitingCell(*spawner, *cells); !empty.empty()) return empty;
     // A line of three that no pass has taken yet; pieces that never line up among themselves make none.
     using Answer = board::CandyObj::RowAnswer;
     for (board::CandyObj* piece : spawner->pieces()) {

@@ -2,6 +2,7 @@
 // Levels drawn as text (see app/text_level.h) for the board's tests, played through the real game with real swipes.
 #include "app/driver.h"
 #include "app/text_level.h"
+#include "board/logic/remove_controlle.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +39,18 @@ inline nlohmann::json ask(app::Driver& driver, const std::string& command) {
     auto answer = nlohmann::json::parse(driver.run(command));
     if (!answer.value("ok", false)) throw std::runtime_error(command + ": " + answer.dump());
     return answer;
+}
+
+// The move that the board's own search finds: the piece to swipe and which way.
+inline std::string botMove() {
+    const auto move = board::RemoveControlle::Controlle->CheckStalemate(false, false, false);
+    if (!move) return "";
+    static const char* names[] = {"", "up", "down", "left", "right"};
+    for (const auto& [cell, direction] : *move)
+        if (direction != board::OrientationType::NONE)
+            return "swipe " + std::to_string(int(cell.x)) + " " + std::to_string(int(cell.y)) + " " +
+                   names[int(direction)];
+    return "";
 }
 
 }  // namespace test

@@ -313,18 +313,6 @@ TEST(Board, RandomSwipesAlwaysLeaveAFullConsistentBoard) {
     }
 }
 
-// The move that the board's own search finds: the piece to swipe and which way.
-std::string botMove() {
-    const auto move = board::RemoveControlle::Controlle->CheckStalemate(false, false, false);
-    if (!move) return "";
-    static const char* names[] = {"", "up", "down", "left", "right"};
-    for (const auto& [cell, direction] : *move)
-        if (direction != board::OrientationType::NONE)
-            return "swipe " + std::to_string(int(cell.x)) + " " + std::to_string(int(cell.y)) + " " +
-                   names[int(direction)];
-    return "";
-}
-
 // The shipped shapes, with their gaps, walls and notches, and the diagonal slides under them.
 TEST(Board, RandomSwipesOnTheShippedShapesLeaveAFullConsistentBoard) {
     for (int number : {4, 7, 9, 11, 12, 13, 14, 15}) {
@@ -363,7 +351,7 @@ TEST(Board, ABotThatMakesTheFoundMovesCollectsTheGoalAndWins) {
     json board = ask(driver, "board");
     ASSERT_EQ(board["goals"].size(), 2u);
     for (int move = 0; move < 40 && !board["won"].get<bool>(); ++move) {
-        const std::string swipe = botMove();
+        const std::string swipe = test::botMove();
         ASSERT_FALSE(swipe.empty()) << board.dump();
         ask(driver, swipe);
         ask(driver, "settle");
