@@ -5,6 +5,7 @@
 #include "app/driver.h"
 #include "app/game_app.h"
 #include "bench_level.h"
+#include "board/spawn/top_spawner.h"
 #include "engine/host/host.h"
 #include "engine/world.h"
 
@@ -17,12 +18,27 @@
 
 namespace bench {
 
-/// A board dealt at random around two colour balls side by side in its middle row; the goal is out of reach, so
-/// the level goes on after the clear.
+/// A board dealt at random around two colour balls side by side in its middle row, with obstacles of every layer
+/// round them: machines and the wheel in the top corners, jelly, chocolate, covers, chains, barriers and a belt. The
+/// goal is out of reach, so the level goes on after the clear.
 inline DrawnLevel colourBallsLevel() {
     DrawnLevel level;
     level.rows = std::vector<std::string>(9, "?????????");
     level.rows[4] = "???**????";  // the middle row, cells (4, 3) and (4, 4)
+    for (int part = 0; part < 4; ++part) {
+        const std::string index = "#@#" + std::to_string(part) + "#@#";
+        level.cells.push_back({"obj", part / 2, part % 2, "FM" + index});
+        level.cells.push_back({"obj", part / 2, 7 + part % 2, "QP" + index});
+    }
+    const app::TextLevel::Cell obstacles[] = {
+        {"obj", 0, 4, "FSQ#@#0#@#"},   {"obj", 2, 0, "GD#@#0#@#"},   {"obj", 2, 8, "CHO#@#0#@#"},
+        {"obj", 6, 8, "cake8#@#0#@#"}, {"top", 3, 2, "X2#0#0#"},     {"top", 5, 6, "bgdj3#0#0#"},
+        {"top", 6, 3, "T#0#0#"},       {"top", 5, 1, "SZ2#0#1111#"}, {"barrier", 6, 4, "BI3#0#"},
+        {"barrier", 6, 5, "CO3#0#"},   {"barrier", 6, 6, "BI2#0#"},  {"barrier", 3, 6, "PDB#0#"},
+        {"transfer", 7, 0, "LHLR#1#"}, {"transfer", 7, 1, "CUR#0#"}, {"transfer", 8, 1, "LHRL#0#"},
+        {"transfer", 8, 0, "CDL#2#"},
+    };
+    level.cells.insert(level.cells.end(), std::begin(obstacles), std::end(obstacles));
     return level;
 }
 
@@ -73,11 +89,18 @@ inline std::vector<double> colourBallClearFrames(std::uint64_t seed, std::chrono
     ask(driver, "settle");
     measuring = false;
 
-    // The clear takes every piece, so the goal counts at least every A that stood before it.
+    // The clear takes every piece that no cover shields, so the goal counts at least every such A that stood
+    // before it.
     const auto after = ask(driver, "board");
     int standing = 0;
-    for (const auto& row : before["rows"])
-        for (const char mark : row.get<std::string>()) standing += mark == 'A' || mark == 'a';
+    const board::TopSpawner* covers = board::TopSpawner::spawn.get();
+    const int height = int(before["rows"].size());
+    for (int fromTop = 0; fromTop < height; ++fromTop) {
+        const std::string row = before["rows"][std::size_t(fromTop)].get<std::string>();
+        for (int col = 0; col < int(row.size()); ++col)
+            standing += (row[std::size_t(col)] == 'A' || row[std::size_t(col)] == 'a') &&
+                        !(covers && covers->at(height - 1 - fromTop, col));
+    }
     const int taken = before["goals"][0]["value"].get<int>() - after["goals"][0]["value"].get<int>();
     if (standing == 0 || taken < standing)
         throw std::runtime_error("the colour balls did not clear the board: " + after.dump());

@@ -7,6 +7,10 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace board {
 
 class DropController final : public engine::Component {
@@ -64,6 +68,10 @@ private:
     bool columnRemoving(int col) const;
     /// Whether a cell of the column has no piece.
     bool columnWaits(int col) const;
+
+    /// The tracks' sources in board order, read from the level once: every tick visits them.
+    const std::vector<std::pair<int, int>>& trackSources();
+    std::optional<std::vector<std::pair<int, int>>> trackSources_;
 };
 
 }  // namespace board

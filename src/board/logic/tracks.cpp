@@ -60,23 +60,32 @@ bool clearOfMovingPieces(const CandySpawner& spawner, int row, int col) {
 
 }  // namespace
 
-void DropController::checkHui() {
-    CandySpawner* spawner = CandySpawner::spawn.get();
-    GribSpawner* cells = GribSpawner::spawn.get();
-    if (!spawner || !cells) return;
+const std::vector<std::pair<int, int>>& DropController::trackSources() {
+    if (trackSources_) return *trackSources_;
+    trackSources_.emplace();
+    const GribSpawner* cells = GribSpawner::spawn.get();
     const Size size = LevelManager::Instance().GribVisibleSize;
     for (int c = 0; c < size.width; ++c)
         for (int r = 0; r < size.height; ++r) {
             const TransferCell cell = transferCell(r, c);
-            if (cell.kind != TransferKind::track || !cell.starts() || !cells->cellAt(r, c)) continue;
-            const CandyObj* piece = spawner->at(r, c);
-            if (!piece) {
-                if (clearOfMovingPieces(*spawner, r, c))
-                    spawner->createAndDropObjByPoint(foundation::DataManager::GetPositionByRowCol(r, c), r, c);
-            } else if (piece->candy.State == CandyState::NONE) {
-                checkHui(r, c);
-            }
+            if (cell.kind == TransferKind::track && cell.starts() && cells && cells->cellAt(r, c))
+                trackSources_->emplace_back(r, c);
         }
+    return *trackSources_;
+}
+
+void DropController::checkHui() {
+    CandySpawner* spawner = CandySpawner::spawn.get();
+    if (!spawner || !GribSpawner::spawn.get()) return;
+    for (const auto& [r, c] : trackSources()) {
+        const CandyObj* piece = spawner->at(r, c);
+        if (!piece) {
+            if (clearOfMovingPieces(*spawner, r, c))
+                spawner->createAndDropObjByPoint(foundation::DataManager::GetPositionByRowCol(r, c), r, c);
+        } else if (piece->candy.State == CandyState::NONE) {
+            checkHui(r, c);
+        }
+    }
 }
 
 // From the far end back towards the source, the first empty cell takes the nearest piece above it on the track,
