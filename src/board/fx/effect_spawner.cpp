@@ -1,4 +1,5 @@
 #include "board/fx/effect_spawner.h"
+#include "ui/sound_controller.h"
 
 #include "board/level/level_manager.h"
 #include "board/pieces/candy_obj.h"
@@ -14,6 +15,12 @@
 
 namespace board {
 namespace {
+
+constexpr int objectSoundGuard = 300;  // several of one kind at once are heard once
+
+void playSound(std::string_view key) {
+    if (ui::SoundController* sound = ui::SoundController::Sound.get()) sound->play(key, objectSoundGuard);
+}
 
 using engine::Node;
 using foundation::DataManager;
@@ -113,7 +120,10 @@ void EffectSpawner::PlayRemoveEffect(int row, int col, int candyType, float /*re
     if (candyType == 7) place("Effects/CandyParticle/Base", *ParticleParent, row, col, particleSeconds);
     if (candyType >= 12 && candyType <= 18)
         place("Machines/Effects/ChoParticle", *ParticleParent, row, col, particleSeconds);
-    if (candyType == 54) place("Machines/Effects/ResistParticle", *ParticleParent, row, col, particleSeconds);
+    if (candyType == 54) {
+        place("Machines/Effects/ResistParticle", *ParticleParent, row, col, particleSeconds);
+        playSound("obstacle_shield");
+    }
 }
 
 void EffectSpawner::PlayJellyFX(int row, int col) {
@@ -122,6 +132,7 @@ void EffectSpawner::PlayJellyFX(int row, int col) {
 
 void EffectSpawner::PlaybianseFX(int row, int col) {
     place("Machines/Effects/ColorChange", *ParticleParent, row, col, colourChangeSeconds);
+    playSound("obstacle_colour");
 }
 
 void EffectSpawner::playImpulse(int row, int col, const std::string& name) {
