@@ -124,6 +124,28 @@ TEST(Covers, ABiscuitLosesAStageForEachHit) {
     }
 }
 
+// The wooden box breaks at the first hit on its own piece and keeps the piece; a removal beside it leaves it be.
+TEST(Covers, AWoodenBoxBreaksOnlyWhenItsOwnPieceIsHit) {
+    struct Case {
+        const char* name;
+        int row, col;
+        std::string after;
+    };
+    const Case cases[] = {{"its piece in the line", 2, 0, ""}, {"beside the line", 3, 1, "Z"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::Driver driver(
+            test::levelOptions(test::writeLevel(withCovers(lineBoard, {{{c.row, c.col}, "Z#0#0#"}}), "covers-box")));
+        ask(driver, "settle");
+        const engine::Ref<board::CandyObj> held(*board::CandySpawner::spawn->at(c.row, c.col));
+        ask(driver, "swipe 2 2 right");
+        ask(driver, "settle");
+        EXPECT_EQ(coverKey(c.row, c.col), c.after);
+        EXPECT_EQ(piece(c.row, c.col), held.get()) << "the box's piece stays";
+        EXPECT_EQ(ask(driver, "board")["moves"], 19);
+    }
+}
+
 // Chains: a chain on an edge stops a swipe across it, and a fall; a cell chained on four edges loses one stage a
 // pass, and the iron chain none.
 TEST(Covers, AChainStopsTheSwipeAcrossIt) {
