@@ -3,6 +3,7 @@
 #include "board/level/cell_strings.h"
 #include "board/level/level_manager.h"
 #include "board/objects/object_pictures.h"
+#include "board/spawn/top_spawner.h"
 #include "engine/clip/animator.h"
 #include "engine/core/error.h"
 #include "engine/scene/node.h"
@@ -63,6 +64,11 @@ engine::Node& TopObj::picture(const char* name) {
     made.setOrder(coverOrder);
     made.add<engine::Image>().setEnabled(false);
     return made;
+}
+
+void TopObj::onDestroy() {
+    TopSpawner* covers = TopSpawner::spawn.get();
+    if (covers && covers->at(row(), col()) == this) covers->TopObjArray.at(row(), col()) = nullptr;
 }
 
 void TopObj::InitTopObj(int row, int col, const std::string& key) {

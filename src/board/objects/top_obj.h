@@ -56,6 +56,9 @@ public:
     static constexpr std::array<const char*, 4> parSZ{"Obstacles/ChainSnap", "Obstacles/ChainSnapDown",
                                                       "Obstacles/ChainSnapLeft", "Obstacles/ChainSnapRight"};
 
+    /// A cover that goes by any way leaves no trace of itself in the grid.
+    void onDestroy() override;
+
     void InitTopObj(int row, int col, const std::string& key);
     /// The chains that the level puts on this cell's edges; for covers laid by the level, not made in play.
     void initSZ();
