@@ -173,6 +173,8 @@ TEST(Belts, ATrackFeedsPiecesFromItsSourceAlongItsCells) {
         const board::CandyObj* piece = spawner->at(3 - fromTop, col);
         ASSERT_TRUE(piece) << fromTop << "," << col;
         EXPECT_EQ(piece->candy.State, board::CandyState::NONE);
+        // Its run along the track ended in a landing, so its next fall lands with a bounce again.
+        EXPECT_TRUE(piece->candy.PlayMoveEndAnim) << fromTop << "," << col;
         EXPECT_LT(
             glm::length(piece->node().position() - foundation::DataManager::GetPositionByRowCol(3 - fromTop, col)),
             1e-3f);

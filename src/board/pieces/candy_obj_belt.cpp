@@ -88,7 +88,10 @@ void CandyObjAnim::IEDrop2(engine::Vec2 OldPos, const std::vector<engine::Vec2>&
     const float seconds = foundation::DataManager::CandySzie * float(iCount) / (speed * trackSpeedShare);
     engine::Ref<CandyObjAnim> self(*this);
     engine::tween(p).path(vPos, seconds, engine::Path::linear).ease(engine::Ease::inSine).onComplete([self] {
-        if (self) self->landing(true);
+        if (!self) return;
+        // The run ends in a landing of its own, without a drop's end: the piece's next fall lands with its bounce.
+        self->candyObjScript->candy.PlayMoveEndAnim = true;
+        self->landing(true);
     });
 }
 
