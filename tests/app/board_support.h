@@ -3,6 +3,10 @@
 #include "app/driver.h"
 #include "app/text_level.h"
 #include "board/logic/remove_controlle.h"
+#include "engine/core/log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
@@ -51,6 +55,18 @@ inline std::string botMove() {
             return "swipe " + std::to_string(int(cell.x)) + " " + std::to_string(int(cell.y)) + " " +
                    names[int(direction)];
     return "";
+}
+
+/// Opens `level`, which the game must refuse as it loads: the player is back on the map, and the one error logged
+/// says `says`.
+inline void expectRefused(const TextLevel& level, const std::string& name, const std::string& says) {
+    app::Driver driver(levelOptions(writeLevel(level, name)));
+    ask(driver, "settle");
+    const nlohmann::json after = ask(driver, "state");
+    EXPECT_EQ(after["scene"], "LevelScene");
+    ASSERT_EQ(after["errors"].size(), 1u) << after.dump();
+    EXPECT_THAT(after["errors"][0].get<std::string>(), testing::HasSubstr(says));
+    engine::log::takeErrors();
 }
 
 }  // namespace test

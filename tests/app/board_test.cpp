@@ -383,12 +383,7 @@ TEST(Board, ALevelThatCannotBeBuiltGoesBackToTheMap) {
         test::TextLevel level;
         level.rows = c.rows;
         level.colours = c.colours;
-        app::Driver driver(test::levelOptions(test::writeLevel(level, "board-bad")));
-        const json state = ask(driver, "settle"), after = ask(driver, "state");
-        EXPECT_EQ(after["scene"], "LevelScene");
-        ASSERT_EQ(after["errors"].size(), 1u) << after.dump();
-        EXPECT_THAT(after["errors"][0].get<std::string>(), testing::HasSubstr(c.says));
-        engine::log::takeErrors();
+        test::expectRefused(level, "board-bad", c.says);
     }
 }
 

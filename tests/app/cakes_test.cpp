@@ -236,13 +236,7 @@ TEST(Cakes, ALevelWhoseCakesOrWolfCannotBePlayedIsRefused) {
         level.kind = c.kind;
         level.goals = c.goals;
         level.objective = c.objective;
-        app::Driver driver(test::levelOptions(test::writeLevel(level, "cakes-refused")));
-        ask(driver, "settle");
-        const json after = ask(driver, "state");
-        EXPECT_EQ(after["scene"], "LevelScene");
-        ASSERT_EQ(after["errors"].size(), 1u) << after.dump();
-        EXPECT_THAT(after["errors"][0].get<std::string>(), testing::HasSubstr(c.says));
-        engine::log::takeErrors();
+        test::expectRefused(level, "cakes-refused", c.says);
     }
 }
 
