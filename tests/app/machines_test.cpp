@@ -111,9 +111,9 @@ TEST(Machines, TheCandyMachineCollectsFromARowBlastAndAMatchBesideIt) {
     }
 }
 
-// Three matches beside a launcher charge it; ready, it waits for a still board and fires: the candy launcher paints
-// four pieces yellow, the special launcher "JNFSQ2" makes two specials. A shot whose target became a special in
-// flight leaves it as it is, and the launcher is done all the same.
+// Three matches beside a launcher charge it; ready, it shows so and waits for a still board, then fires: the candy
+// launcher paints four pieces yellow, the special launcher "JNFSQ2" makes two specials. A shot whose target became a
+// special in flight leaves it as it is, and the launcher is done all the same.
 TEST(Machines, ThreeHitsChargeALauncherThatThenFires) {
     struct Case {
         const char* key;
@@ -142,6 +142,9 @@ TEST(Machines, ThreeHitsChargeALauncherThatThenFires) {
         ask(driver, "swipe 2 1 right");
         ASSERT_TRUE(waitFor(driver, ready, 2));
         EXPECT_EQ(charge(), 0);
+        // It shoots only once its ready look has come on, at the end of its third charge.
+        const double readyLook = special ? 1.02 : 1.52;
+        EXPECT_FALSE(waitFor(driver, shooting, readyLook - 0.05));
         ASSERT_TRUE(waitFor(driver, shooting, 5));
         const std::set<Cell> targets = aimedAt();
         EXPECT_EQ(targets.size(), c.shots);

@@ -304,9 +304,9 @@ void CandyObj::AddJNFSQ() {
 }
 
 // A ready launcher waits for a still board, then shoots at cells that it draws from the level's list; with none
-// there it asks again shortly.
+// there it asks again shortly. It starts as its "ready" look comes on, so the player sees it ready before it fires.
 engine::Routine CandyObj::launcherShooting(bool special) {
-    co_await engine::seconds(special ? specialFirstWait : candyLauncherDelays[2]);
+    co_await engine::seconds(special ? specialLauncherDelays[2] + specialFirstWait : candyLauncherDelays[2]);
     for (;;) {
         auto free = engine::until([] { return boardFreeForShots(); });
         co_await free;
