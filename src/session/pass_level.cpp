@@ -40,18 +40,6 @@ std::string normalised(const std::string& key) {
     return key;
 }
 
-board::ObjType layerOf(const std::string& key) {
-    const auto table = DataManager::Instance().objectTableOf(key);
-    if (!table) return board::ObjType::NONE;
-    switch (*table) {
-        case foundation::dDataType::dDataGameObj: return board::ObjType::CANDY;
-        case foundation::dDataType::dDataGameBarrier: return board::ObjType::BARRIER;
-        case foundation::dDataType::dDataIce: return board::ObjType::ICE;
-        case foundation::dDataType::dDataGameTop: return board::ObjType::TOP;
-    }
-    return board::ObjType::NONE;
-}
-
 }  // namespace
 
 float counterX(int goals, int index) {
@@ -62,6 +50,18 @@ float counterX(int goals, int index) {
                                   {-2.4f, -1.2f, 0, 1.2f, 2.4f}};
     if (goals < 1 || goals > 5 || index < 0 || index >= goals) return 0;
     return x[goals - 1][index];
+}
+
+board::ObjType PassLevel::layerOf(const std::string& key) {
+    const auto table = DataManager::Instance().objectTableOf(key);
+    if (!table) return board::ObjType::NONE;
+    switch (*table) {
+        case foundation::dDataType::dDataGameObj: return board::ObjType::CANDY;
+        case foundation::dDataType::dDataGameBarrier: return board::ObjType::BARRIER;
+        case foundation::dDataType::dDataIce: return board::ObjType::ICE;
+        case foundation::dDataType::dDataGameTop: return board::ObjType::TOP;
+    }
+    return board::ObjType::NONE;
 }
 
 void PassLevel::awake() {

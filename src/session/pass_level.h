@@ -80,6 +80,8 @@ public:
     bool CheckStartMove() const { return isStartGame; }
     void ResetNowbCheckTipTime() { iNowbCheckTipTime = 0; }
     /// The picture of a goal key's icon, or empty for a key that no table knows.
+    /// The goal kind of an object key: by the table that holds it.
+    static board::ObjType layerOf(const std::string& key);
     static std::string getNewSprite(const std::string& key);
     void FlyNew(engine::Node& icon, engine::Vec2 position, int row, int col, const std::string& key, Bubble& counter);
     /// Sets every jelly goal ("GD") to the jelly that stands on the board.

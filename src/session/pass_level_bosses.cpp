@@ -19,18 +19,6 @@ constexpr const char* jarChild = "BGguanzi";
 constexpr float dishScale = 0.8f;
 const engine::Vec2 dishAt{0, -6};
 
-board::ObjType goalLayer(const std::string& key) {
-    const auto table = foundation::DataManager::Instance().objectTableOf(key);
-    if (!table) return board::ObjType::NONE;
-    switch (*table) {
-        case foundation::dDataType::dDataGameObj: return board::ObjType::CANDY;
-        case foundation::dDataType::dDataGameBarrier: return board::ObjType::BARRIER;
-        case foundation::dDataType::dDataIce: return board::ObjType::ICE;
-        case foundation::dDataType::dDataGameTop: return board::ObjType::TOP;
-    }
-    return board::ObjType::NONE;
-}
-
 }  // namespace
 
 void PassLevel::setUpWolf() {
@@ -63,7 +51,7 @@ void PassLevel::setUpTigerDish(Bubble& counter, const board::LevelObject& goal) 
     holder.setScale(dishScale);
     engine::Node& dish = engine::world().instantiate(orderBox, &holder);
     if (Box* box = dish.get<Box>()) {
-        box->SetBoxStyle(goal.key, goalLayer(goal.key));
+        box->SetBoxStyle(goal.key, layerOf(goal.key));
         box->SetNumberSum(goal.value);
     }
 }

@@ -328,13 +328,7 @@ TEST(Machines, AnObjectThatReachesOffTheBoardIsRefused) {
         test::TextLevel level;
         level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
         level.cells = c.cells;
-        app::Driver driver(test::levelOptions(test::writeLevel(level, "machines-bad")));
-        ask(driver, "settle");
-        const json after = ask(driver, "state");
-        EXPECT_EQ(after["scene"], "LevelScene");
-        ASSERT_EQ(after["errors"].size(), 1u) << after.dump();
-        EXPECT_THAT(after["errors"][0].get<std::string>(), testing::HasSubstr(c.says));
-        engine::log::takeErrors();
+        test::expectRefused(level, "machines-bad", c.says);
     }
 }
 
