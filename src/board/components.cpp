@@ -16,6 +16,8 @@
 #include "session/candy_ico.h"
 #include "session/candy_shuffle_parent.h"
 #include "session/pass_level.h"
+#include "session/skill_droper.h"
+#include "session/skill_level.h"
 #include "session/wolf_ui.h"
 
 namespace board {
@@ -41,6 +43,8 @@ void registerBoardComponents() {
     registerComponent<session::BgFrozen>("BgFrozen");
     registerComponent<FxPropRotation>("FxPropRotation");
     registerComponent<session::WolfUI>("WolfUI");
+    registerComponent<session::SkillLevel>("SkillLevel");
+    registerComponent<session::Skill_droper>("Skill_droper");
 }
 
 }  // namespace board

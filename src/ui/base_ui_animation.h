@@ -42,8 +42,8 @@ public:
 
     static constexpr float clickGuardTime = 0.5f;
     static constexpr float windowBlur = 0.5f;
-    /// The picture of reward item N is this and N ("rewards/items/item3").
-    static constexpr const char* awardPicturePrefix = "rewards/items/item";
+    /// The picture of reward item N is this and N ("items/items/item3").
+    static constexpr const char* awardPicturePrefix = "items/items/item";
 
     void configure(const engine::Fields& fields) override;
     void awake() override;

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 
 #include <string>
+#include <vector>
 
 namespace board {
 
@@ -54,6 +55,19 @@ public:
     void GatherCakeAnimation(engine::Node& obj, int row, int col);
     /// A pie counted: `iType` 1 throws lattice, 2 crust, anything else cherries and jam.
     void PieAnimation(engine::Node& obj, int row, int col, int iType);
+
+    // The boosters.
+    /// The dropper's target swells in beats; at its largest the dropper's sweep starts.
+    void Createskill_dropper(CandyObj& candy);
+    /// One drop of the dropper flies along `waypoints` (a smooth curve, 1 s) to `mObj`, splashes jam on it and
+    /// goes; 0.2 s later the piece goes too, laying floor when `islaying`.
+    void Skill_dropperFly(engine::Node& obj, std::vector<engine::Vec2> waypoints, CandyObj& mObj, bool islaying);
+    /// The brush's two strokes: each plays "use" and, at its event "use", crosses to its end (a row's brush to
+    /// `CandyPos1`, a column's to `CandyPos2`) in 1.58 s, then goes.
+    void CreateSkill_brush(engine::Node& obj1, engine::Node& obj2, engine::Vec2 CandyPos1, engine::Vec2 CandyPos2);
+    static constexpr float dropSeconds = 1.0f;
+    static constexpr float dropPieceDelay = 0.2f;
+    static constexpr float brushSeconds = 1.58f;
 
     /// Makes `templateName` under `parent` at (row, col) and destroys it after `seconds` (never when 0).
     engine::Node& place(const std::string& templateName, engine::Node& parent, int row, int col, float seconds);

@@ -21,6 +21,7 @@
 #include "foundation/scene_manager.h"
 #include "foundation/table.h"
 #include "session/pass_level.h"
+#include "session/skill_level.h"
 #include "ui/sound_controller.h"
 #include "ui/ui.h"
 
@@ -141,6 +142,9 @@ bool GameLogic::inputBlocked() const {
     if (!PassLevel::isLevelStart || PassLevel::isWinFlag) return true;
     if (DataManager::Instance().bplayGameSkill || DataManager::bSkillIng) return true;
     if (!isTouch || isChange || !PassLevel::isLevelSwitch) return true;
+    if (const session::SkillLevel* boosters = session::SkillLevel::action.get();
+        boosters && boosters->bskill_spoon_Switch)
+        return true;
     if (const DropController* drop = DropController::Controlle.get();
         drop && (drop->isUserTransfer || drop->nowUserTransfer))
         return true;

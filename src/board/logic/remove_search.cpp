@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "foundation/data_manager.h"
 #include "session/pass_level.h"
+#include "session/skill_level.h"
 
 #include <algorithm>
 #include <array>
@@ -707,6 +708,9 @@ std::optional<MoveMap> RemoveControlle::CheckStalemateTipCreateSkill_Precedence(
 void RemoveControlle::CheckStalemateGoIEnumerator(bool bshuffle) {
     session::PassLevel* level = session::PassLevel::action.get();
     if (session::PassLevel::isWinFlag || (level && level->isRestChange) || !hasPieceGrid()) return;
+    // No hint while a booster is being aimed: its marks are on the board.
+    if (const session::SkillLevel* boosters = session::SkillLevel::action.get(); boosters && boosters->bskill_spoon)
+        return;
     // Nothing is judged while a flea jumps or a cover is going.
     if (covers::anyJumpingOrGoing()) return;
 

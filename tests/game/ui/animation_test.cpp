@@ -29,7 +29,7 @@ TEST_F(AnimationTest, TheRewardDisplayShowsUpToSixOneAfterAnother) {
     world.runSteps(2);  // 0.1 s
     ASSERT_EQ(icons().size(), 1u);
     EXPECT_EQ(icons()[0]->position(), Vec2(-250, 150));
-    EXPECT_EQ(icons()[0]->require<engine::Image>().picture(), world.resources().findPicture("rewards/items/item1"));
+    EXPECT_EQ(icons()[0]->require<engine::Image>().picture(), world.resources().findPicture("items/items/item1"));
     EXPECT_EQ(icons()[0]->size(), Vec2(284, 200));
     EXPECT_EQ(icons()[0]->at("num").require<engine::Text>().text(), "+5");
     EXPECT_NE(world.find("Canvas/AwardMask"), nullptr);

@@ -1,0 +1,44 @@
+#pragma once
+/// The purchase manager's grants by item number: every reward of the game names what it gives by one small number,
+/// 1 to 14, and these two grants turn a number and a count into the player's boosters, lives and coins. Lives on
+/// the persistent host; `Instance` finds or makes it.
+///
+///     shop::PayManager::Instance().buyForID(4, 2);  // two droppers, with the reward flight
+///
+/// | Item | Grants | Item | Grants |
+/// |---|---|---|---|
+/// | 1 | spoons | 8 | unlimited lives, half an hour each |
+/// | 2 | shuffles | 9, 10, 11 | the pre-level boosters 1, 2, 3 |
+/// | 3 | brushes | 12 | one-life items |
+/// | 4 | droppers | 13 | five-lives items |
+/// | 5 | creams | 14 | nothing here (the hour pack's icon only) |
+/// | 6 | the second coin balance, never gold | 7 | lives |
+#include "foundation/ddol_singleton.h"
+
+#include <string_view>
+
+namespace shop {
+
+class PayManager final : public foundation::DDOLSingleton<PayManager> {
+public:
+    static constexpr int firstItem = 1;
+    static constexpr int lastGrantedItem = 13;
+    static constexpr int lastItem = 14;
+    /// The saved key of the second coin balance that item 6 credits; no screen of this edition shows it.
+    static constexpr std::string_view secondCoins = "DB_CNGBCount";
+
+    /// Grants item `index` `Count` times, flies its icon with the count, and refreshes the map's counters. Items
+    /// outside 1 to 13 grant and show nothing (the map is still refreshed).
+    void buyForID(int index, int Count);
+    /// The same grant without the flight and without the refresh.
+    void buyForIDSendRewardNoShow(int index, int Count);
+
+    /// The booster number of the inventory that item `index` stands for, or 0 when it is no booster.
+    static int boosterOfItem(int index);
+
+private:
+    /// Performs the grant; false for a number that grants nothing.
+    bool grant(int index, int Count, std::string_view livesSource);
+};
+
+}  // namespace shop
