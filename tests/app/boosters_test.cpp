@@ -1,8 +1,10 @@
 // The boosters played through the real game: a booster is opened as the level screen's button opens it, then aimed
 // with real presses and releases on the board; and the grants by item number.
 #include "app/board_inspection.h"
+#include "board/objects/top_obj.h"
 #include "board/pieces/candy_obj.h"
 #include "board/spawn/candy_spawner.h"
+#include "board/spawn/top_spawner.h"
 #include "board_support.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
@@ -112,6 +114,48 @@ TEST(Boosters, EachBoosterTakesWhatItAimsAtAndOneFromTheInventory) {
         EXPECT_EQ(ask(level.driver, "board")["moves"].get<int>(), text.moves - 1);
         EXPECT_TRUE(engine::log::takeErrors().empty());
     }
+}
+
+TEST(Boosters, TheBrushSparesBeadsButCracksTheirBiscuitsAndTheDropperTakesTheColourTwins) {
+    test::TextLevel text;
+    text.rows = plainBoard;
+    // Row 2 starts with a bead under a biscuit; a colour-changing blue stands at (3, 0).
+    text.cells = {{"obj", 2, 0, "bgs5#@#0#@#"}, {"top", 2, 0, "bgdj2#0#0#"}, {"obj", 1, 0, "C_B#@#0#@#"}};
+    Level level(text, "boosters-spared");
+    const Ref<CandyObj> bead(*level.at(2, 0));
+    const Ref<CandyObj> twin(*level.at(3, 0));
+    ASSERT_EQ(bead->candy.Key, "bgs5");
+    ASSERT_EQ(twin->candy.Key, "C_B");
+    const auto biscuit = [] {
+        const board::TopObj* cover = board::TopSpawner::spawn->at(2, 0);
+        return cover ? cover->key() : std::string();
+    };
+    ASSERT_EQ(biscuit(), "bgdj2");
+
+    ASSERT_TRUE(level.boosters().Createskill_brush());
+    level.tapCell(2, 3);
+    ask(level.driver, "settle");
+    EXPECT_TRUE(bead) << "the bead stays";
+    EXPECT_NE(biscuit(), "bgdj2") << "its biscuit cracks";
+    EXPECT_TRUE(twin) << "outside the brush's lines";
+
+    // The dropper on a plain blue takes the colour-changing blue too.
+    ASSERT_TRUE(twin);
+    ASSERT_EQ(twin->candy.Key, "C_B");
+    glm::ivec2 blue{-1, -1};
+    for (const auto& [cell, piece] : level.pieces())
+        if (piece->candy.Key == "C" && piece->candy.skillType == board::SkillType::NONE) blue = cell;
+    ASSERT_NE(blue.x, -1);
+    ASSERT_TRUE(level.boosters().Createskill_dropper());
+    const engine::Vec2 finger = app::cellPixel(blue.x, blue.y);
+    ask(level.driver, "press " + std::to_string(finger.x) + " " + std::to_string(finger.y));
+    ask(level.driver, "wait 0.05");
+    ASSERT_NE(twin->CellTips, nullptr) << "the twin is marked while the finger aims";
+    EXPECT_TRUE(twin->CellTips->activeSelf());
+    ask(level.driver, "release");
+    ask(level.driver, "settle");
+    EXPECT_FALSE(twin);
+    EXPECT_TRUE(idleFlags(level.boosters()));
 }
 
 TEST(Boosters, TheCreamTurnsItsTargetIntoASpecial) {
