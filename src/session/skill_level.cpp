@@ -436,11 +436,7 @@ Node& SkillLevel::makeAnimation(const std::string& templateName, const CandyObj&
 void SkillLevel::shuffle() {
     CloseSkill();
     PassLevel* level = PassLevel::action.get();
-    if (level) {
-        bskill_spoon_Switch = true;
-        level->StartCheckStalemate(false);
-    }
-    bskill_spoon_Switch = false;
+    if (level) level->StartCheckStalemate(false);
     if (level && level->isRestChange) {
         DelSkillConut(Put_SkillType::skill_xipai);
         return;
