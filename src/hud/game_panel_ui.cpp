@@ -410,7 +410,10 @@ void GamePanelUI::LiftCanvas(session::Put_SkillType type) {
     if (!button) return;
     button->setOrder(liftedOrder);
     engine::Ref<engine::Node>& glow = glows_[std::size_t(static_cast<int>(type) - 1)];
-    if (!glow) glow = engine::Ref<engine::Node>(engine::world().instantiate(fx_prop, button));
+    if (glow) return;
+    engine::Node& made = engine::world().instantiate(fx_prop, button);
+    made.setSiblingIndex(0);  // under the booster's picture
+    glow = engine::Ref<engine::Node>(made);
 }
 
 void GamePanelUI::RemoveCanvas(session::Put_SkillType type) {
