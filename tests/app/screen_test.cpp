@@ -267,3 +267,30 @@ TEST(LevelScreen, APreLevelBoosterIsChosenAndUnchosenButALockedOneIsNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelScreen, BackFromTheBackgroundTheLevelAsksForItsPausePanelOnceTheBoardRests) {
+    app::Driver driver(test::levelOptions(test::writeLevel(threeInARow(), "screen-resume")));
+    ask(driver, "settle");
+    ask(driver, "background");
+    ask(driver, "foreground");
+    ask(driver, "wait 0.1");
+    EXPECT_EQ(ask(driver, "get houtaiPause")["value"], 1);
+}
+
+TEST(LevelScreen, BackFromTheBackgroundWhileTheDeliveriesRunTheLevelGivesUpAskingAfterTwoSeconds) {
+    app::Driver driver(test::levelOptions(test::writeLevel(threeInARow(), "screen-resume-busy")));
+    DataManager::Instance().bSelectPlaySkill3 = true;  // the deliveries hold the player back for 3.5 s
+    for (int steps = 0; steps < 600 && !(GamePanelUI::action && DataManager::Instance().bplayGameSkill); ++steps)
+        ask(driver, "wait 0.02");
+    ASSERT_TRUE(DataManager::Instance().bplayGameSkill);
+    ask(driver, "background");
+    ask(driver, "foreground");
+    ask(driver, "wait 2.2");
+    EXPECT_TRUE(DataManager::Instance().bplayGameSkill);
+    ask(driver, "settle");
+    EXPECT_TRUE(ask(driver, "get houtaiPause")["value"].is_null());
+}
+
+}  // namespace
