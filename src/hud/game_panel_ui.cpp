@@ -4,6 +4,7 @@
 #include "board/logic/drop_controller.h"
 #include "board/pieces/candy_obj.h"
 #include "board/spawn/candy_spawner.h"
+#include "engine/clip/animator.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -26,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace hud {
 namespace {
@@ -183,7 +185,16 @@ engine::Routine GamePanelUI::movesLater(int moves, float delay) {
 }
 
 void GamePanelUI::setMovesText(int moves) {
-    if (imovetext) imovetext->setText(std::to_string(std::max(moves, 0)));
+    if (imovetext) {
+        const std::string shown = std::to_string(std::max(moves, 0));
+        // Chef Toffee cheers each move that the player spends.
+        if (Moves_Img && moves > 0 && imovetext->text() != shown && moves < std::atoi(imovetext->text().c_str()))
+            if (auto* mascot = Moves_Img->get<engine::Animator>()) {
+                mascot->play("cheer");
+                mascot->queue("idle", 0, true);
+            }
+        imovetext->setText(shown);
+    }
     if (moves <= 0) OpenResultUI();
 }
 

@@ -294,3 +294,31 @@ TEST(LevelScreen, BackFromTheBackgroundWhileTheDeliveriesRunTheLevelGivesUpAskin
 }
 
 }  // namespace
+
+namespace {
+
+// The cell that a delivery lands on: round a remembered cell, its four neighbours in their order; on the whole
+// board, every plain candy with a plain neighbour. The last candidate is never picked, and with more than ten
+// candidates no cell twice running.
+TEST(LevelScreen, DeliveriesPickACandidateButTheLastAndNeverTheSameCellTwiceAmongMany) {
+    app::Driver driver(test::levelOptions(test::writeLevel(threeInARow(), "screen-pick")));
+    ask(driver, "settle");
+    const std::vector<glm::ivec2> around = hud::deliveryCandidates(2, 2);
+    EXPECT_EQ(around, (std::vector<glm::ivec2>{{3, 2}, {1, 2}, {2, 3}, {2, 1}}));
+    EXPECT_EQ(hud::deliveryCandidates(0, 0), (std::vector<glm::ivec2>{{1, 0}, {0, 1}}));
+    const std::vector<glm::ivec2> all = hud::deliveryCandidates(-1, -1);
+    ASSERT_EQ(all.size(), 25u);
+
+    DataManager::SkillRow = DataManager::SkillCol = 0;  // two candidates: always the first
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(screen().GetVector2Pos(), glm::ivec2(1, 0));
+    DataManager::SkillRow = DataManager::SkillCol = -1;
+    glm::ivec2 last{-1, -1};
+    for (int i = 0; i < 300; ++i) {
+        const glm::ivec2 picked = *screen().GetVector2Pos();
+        EXPECT_NE(picked, last);
+        EXPECT_NE(picked, all.back());
+        last = picked;
+    }
+}
+
+}  // namespace
