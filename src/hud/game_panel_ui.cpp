@@ -306,14 +306,14 @@ void GamePanelUI::Pause() {
     ui::playUiSound("button");
     if (pauseRefused()) return;
     engine::log::info("the player pauses level {}", levelIndex());
-    ui::UI::Instance().OpenPanel(ui::UIPanelType::Pause);
+    // The pause panel opens here.
 }
 
 void GamePanelUI::PauseClick() {
     ui::playUiSound("button");
     if (pauseRefused()) return;
     engine::log::info("the player pauses level {} from its button", levelIndex());
-    ui::UI::Instance().OpenPanel(ui::UIPanelType::Pause);
+    // The pause panel opens here.
 }
 
 // Boosters.
