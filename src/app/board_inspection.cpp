@@ -87,6 +87,7 @@ std::string boardUnsettled() {
     if (const ui::BaseUIAnimation* flights = ui::BaseUIAnimation::action.get(); flights && flights->flyCount > 0)
         return "goal icons fly";
     if (foundation::DataManager::bSkillIng) return "a booster or shuffle acts";
+    if (foundation::DataManager::Instance().bplayGameSkill) return "the level's start delivers what was brought";
     if (!logic->boardIdle()) return "a piece moves, is being removed or shakes";
     // A won level never ends its after-move phase: nothing is left to do after the move that won it.
     if (const board::DropController* drop = board::DropController::Controlle.get();

@@ -10,6 +10,7 @@
 #include "board/spawn/grib_spawner.h"
 #include "board/spawn/top_spawner.h"
 #include "engine/scene/registry.h"
+#include "hud/level_screen_components.h"
 #include "session/bg_frozen.h"
 #include "session/box.h"
 #include "session/bubble.h"
@@ -45,6 +46,8 @@ void registerBoardComponents() {
     registerComponent<session::WolfUI>("WolfUI");
     registerComponent<session::SkillLevel>("SkillLevel");
     registerComponent<session::Skill_droper>("Skill_droper");
+    // The level scene stands under its level screen and overlay.
+    hud::registerLevelScreenComponents();
 }
 
 }  // namespace board

@@ -143,6 +143,19 @@ public:
     bool bRetrySkill2 = false;
     bool bRetryAdd2Skill = false;
     bool bSelectPlaySkill3 = false;  // the third pre-level booster is chosen for this level
+    // The first two pre-level boosters chosen, and the win-streak rewards brought into this level.
+    bool bSelectPlaySkill1 = false;
+    bool bRetry = false;  // this level was entered with the first retry reward
+    bool bSelectPlaySkill2 = false;
+    bool blianxujiangliCaiqiu = false;
+    bool blianxujianglihengxiang = false;
+    bool blianxujianglizadan = false;
+    int OpenBuySkillSwitchIconType = 0;  // the booster that the booster shop offers when it opens
+    // The panda's aiming: on, asked for by its button, and the pieces it took so far.
+    static inline bool isPanda = false;
+    static inline bool NowPanda = false;
+    static inline int iPandaCount = 0;
+    static inline bool isShowAD = false;  // a banner stands under the level screen's bottom bar
     bool bLoseTip = false;
     int iLoseTipCount1 = 0;  // the lose panel's hint: what was still to collect, and of which key
     std::string iLoseTipCount2;

@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/table.h"
+#include "hud/game_panel_ui.h"
 #include "session/bubble.h"
 #include "session/candy_ico.h"
 #include "ui/base_ui_animation.h"
@@ -126,6 +127,10 @@ void PassLevel::setUpCounters() {
         if (model.levelTpye == board::LevelsType::TIGER) setUpTigerDish(counter, goal);
     }
     isStartGame = true;
+    if (hud::GamePanelUI* screen = hud::GamePanelUI::action.get()) {
+        screen->SetMovesView(board::LevelManager::iNowMove, 0);
+        screen->_Start();
+    }
 }
 
 bool PassLevel::CheckPass() const {

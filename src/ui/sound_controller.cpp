@@ -7,6 +7,7 @@
 #include "engine/scene/registry.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
+#include "hud/game_ui.h"
 #include "ui/music_controller.h"
 
 #include <array>
@@ -181,6 +182,7 @@ void SoundController::PlayDoubleSonudLv() {
 engine::Routine SoundController::praiseLater(std::string word) {
     co_await engine::seconds(praiseDelay);
     playNow(word);
+    if (hud::GameUI* overlay = hud::GameUI::action.get()) overlay->ShowEffectText(word);
 }
 
 // The switch.

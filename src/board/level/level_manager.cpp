@@ -9,6 +9,7 @@
 #include "foundation/saved_keys.h"
 #include "foundation/table.h"
 #include "foundation/user_manager.h"
+#include "hud/game_panel_ui.h"
 #include "platform/wall_clock.h"
 
 #include <nlohmann/json.hpp>
@@ -358,6 +359,8 @@ void LevelManager::AddScore(int iScore) {
         iStarResult = 0;
         starProgress = s1 > 0 ? score / float(s1) : 0;
     }
+    if (hud::GamePanelUI* screen = hud::GamePanelUI::action.get())
+        screen->UpdateScoreprogressUI(iStarResult, starProgress);
 }
 
 SpritePeopleType LevelManager::GetPeopleType(std::string_view name) {

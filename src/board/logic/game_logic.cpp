@@ -20,10 +20,12 @@
 #include "foundation/resolution.h"
 #include "foundation/scene_manager.h"
 #include "foundation/table.h"
+#include "hud/game_panel_ui.h"
 #include "session/pass_level.h"
 #include "session/skill_level.h"
 #include "ui/sound_controller.h"
 #include "ui/ui.h"
+#include "ui/ui_manager.h"
 
 #include <cmath>
 
@@ -53,6 +55,8 @@ void GameLogic::start() {
 // Building the level: its file, the cells, and a deal with no ready-made line and a move to make. A level that
 // cannot be built leaves the player where they were, on the map.
 engine::Routine GameLogic::startStep() {
+    // The level screen stands over the board; it is no window that holds the board's input back.
+    ui::UIManager::Instance().OpenUI(false, {ui::EnumUIType::GamePanelUI}, {});
     if (!DataManager::isLocalDataLeve) {
         LevelManager::isNetLoadOver = false;
         try {
@@ -236,6 +240,8 @@ void GameLogic::acceptMove() {
     if (PassLevel* level = PassLevel::action.get()) level->ResetNowbCheckTipTime();
     ishold = true;
     LevelManager::iNowMove -= 1;
+    if (hud::GamePanelUI* screen = hud::GamePanelUI::action.get())
+        screen->SetMovesView(LevelManager::iNowMove, hud::GamePanelUI::movesDelayAfterSwap);
     LevelManager::Instance().bPowerFlag = false;
     PassLevel::iMoveCount += 1;
     isUserMove = true;
