@@ -20,6 +20,7 @@
 #include "hud/skilli_number.h"
 #include "platform/wall_clock.h"
 #include "session/pass_level.h"
+#include "session/skill_level.h"
 #include "ui/base_ui_animation.h"
 #include "ui/ui.h"
 #include "ui/ui_sound.h"
@@ -293,7 +294,9 @@ bool GamePanelUI::CheckUseSkill() const {
     if (!level || !level->isCanUseSkill(true) || PassLevel::isWinFlag) return false;
     if (const auto* drop = board::DropController::Controlle.get(); drop && drop->nowUserTransfer) return false;
     if (const auto* flights = ui::BaseUIAnimation::action.get(); flights && flights->flyCount > 0) return false;
-    // The booster controller's own running flag joins this test when the boosters come.
+    if (const session::SkillLevel* boosters = session::SkillLevel::action.get();
+        boosters && boosters->bskill_spoon_Switch)
+        return false;
     return board::LevelManager::iNowMove > 0 && !data().bplayGameSkill && !DataManager::isPanda;
 }
 
@@ -333,8 +336,8 @@ engine::Routine GamePanelUI::boosterAfterPress(int number) {
     co_await engine::seconds(DataManager::btnAnimationTime);
     if (!CheckUseSkill()) co_return;
     if (boostersHeld(number) > 0) {
-        // The booster controller arms it here.
-        engine::log::info("booster {} chosen on level {}", number, levelIndex());
+        if (session::SkillLevel* boosters = session::SkillLevel::action.get())
+            boosters->open(session::Put_SkillType(number));
         co_return;
     }
     data().OpenBuySkillSwitchIconType = number;

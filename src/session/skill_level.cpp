@@ -19,6 +19,8 @@
 #include "foundation/data_manager.h"
 #include "foundation/table.h"
 #include "foundation/user_manager.h"
+#include "hud/game_panel_ui.h"
+#include "hud/game_ui.h"
 #include "session/pass_level.h"
 #include "session/skill_droper.h"
 #include "ui/sound_controller.h"
@@ -243,6 +245,11 @@ void SkillLevel::OpenSkill() {
     bskill_spoon_Switch = true;
     ClickMouse = false;
     closing_ = false;
+    if (hud::GamePanelUI* screen = hud::GamePanelUI::action.get()) {
+        screen->LiftCanvas(put_SkillType);
+        screen->OpenSkill(false);
+    }
+    if (hud::GameUI* overlay = hud::GameUI::action.get()) overlay->OpenSkill();
 }
 
 void SkillLevel::CloseSkill() {
@@ -254,6 +261,11 @@ void SkillLevel::CloseSkill() {
     ClickGameObj = nullptr;
     LastSelectCandy = nullptr;
     closing_ = false;
+    if (hud::GamePanelUI* screen = hud::GamePanelUI::action.get()) {
+        screen->RemoveCanvas(put_SkillType);
+        screen->CloseSkill(true, false);
+    }
+    if (hud::GameUI* overlay = hud::GameUI::action.get()) overlay->CloseSkill(true);
 }
 
 void SkillLevel::finished() {
@@ -418,6 +430,7 @@ void SkillLevel::KillCandy(CandyObj* piece) {
 
 void SkillLevel::DelSkillConut(Put_SkillType type) {
     foundation::UserManager::Instance().DelSkillConut(int(type));
+    if (hud::GamePanelUI* screen = hud::GamePanelUI::action.get()) screen->ResetSkillIcon(type);
     if (ui::SoundController* sound = ui::SoundController::Sound.get()) sound->bdoubleHit = 0;
 }
 

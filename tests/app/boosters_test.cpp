@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/user_manager.h"
+#include "hud/game_panel_ui.h"
 #include "session/pass_level.h"
 #include "session/skill_level.h"
 #include "shop/pay_manager.h"
@@ -338,6 +339,38 @@ TEST(Boosters, AGrantByItemNumberGivesWhatTheNumberMeans) {
     EXPECT_TRUE(icons().empty());
     EXPECT_EQ(everything(), held);
     EXPECT_EQ(shop::PayManager::boosterOfItem(14), 0);
+    EXPECT_TRUE(engine::log::takeErrors().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The level screen's spoon button arms the spoon; a tap on a piece uses it, and the button's badge shows the one
+// spent.
+TEST(Boosters, TheSpoonButtonOfTheLevelScreenArmsItAndATapOnAPieceUsesIt) {
+    test::TextLevel text;
+    text.rows = plainBoard;
+    const auto data = test::writeLevel(text, "boosters-button");
+    app::Driver driver(test::levelOptions(data));
+    ask(driver, "set DB_iNowPassLevelID 9");  // the spoon opens with level 3
+    ask(driver, "settle");
+    const int before = SkillLevel::held(Put_SkillType::skill_spoon);
+    ASSERT_EQ(before, 1);
+    const Ref<CandyObj> target(*board::CandySpawner::spawn->at(2, 2));
+    ask(driver, "tap Skill1_Btn");
+    ask(driver, "wait 0.4");
+    ASSERT_TRUE(SkillLevel::action->bskill_spoon) << "the button armed the spoon";
+    EXPECT_EQ(SkillLevel::action->put_SkillType, Put_SkillType::skill_spoon);
+    const engine::Vec2 pixel = app::cellPixel(2, 2);
+    ask(driver, "press " + std::to_string(pixel.x) + " " + std::to_string(pixel.y));
+    ask(driver, "release");
+    ask(driver, "settle");
+    EXPECT_FALSE(target) << "the spoon took the piece it was aimed at";
+    EXPECT_EQ(SkillLevel::held(Put_SkillType::skill_spoon), before - 1);
+    EXPECT_TRUE(idleFlags(*SkillLevel::action));
+    // None is left: the badge offers more.
+    EXPECT_TRUE(hud::GamePanelUI::action->node().at("Bottom/Tray/Skill1_Btn/Badge/iImage").activeSelf());
     EXPECT_TRUE(engine::log::takeErrors().empty());
 }
 
