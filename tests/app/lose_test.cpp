@@ -14,6 +14,7 @@
 #include "foundation/util.h"
 #include "hud/panels/help_panel.h"
 #include "hud/panels/hint_panel.h"
+#include "results/lose/lose_buy_step_panel.h"
 #include "results/lose/lose_panel.h"
 #include "session/pass_level.h"
 
@@ -113,6 +114,24 @@ TEST_F(LoseTest, WithTooLittleGoldTheOfferStaysAndSaysSo) {
     EXPECT_EQ(moves(), 0);
     EXPECT_EQ(saved("db_gold"), 49);
     EXPECT_EQ(shown("ShortMessage/SM/Message"), "    " + *foundation::localizedText("BUY_MOVE_NoGold") + "    ");
+}
+
+// With one goal left the offer shows its picture and what is still missing, and the hint is used up.
+TEST_F(LoseTest, WithOneGoalLeftTheOfferShowsWhatIsMissing) {
+    start("lose-goal", 0);
+    ask(*driver, "swipe 2 2 right");
+    ask(*driver, "settle");
+    const json goals = ask(*driver, "board")["goals"];
+    ASSERT_EQ(goals.size(), 1u);
+    session::PassLevel::action->CheckLoseType();  // as the out-of-moves check does before it opens the offer
+    ask(*driver, "open LoseBuyStep");
+    ask(*driver, "wait 0.6");
+    EXPECT_EQ(shown("Lose1/Count"), std::to_string(goals[0]["value"].get<int>()));
+    EXPECT_EQ(shown("Lose2/Text"), "(not shown)");
+    const auto* icon = results::LoseBuyStepPanel::panel->detail.Lose1Icon_Image->picture();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->name, session::PassLevel::getNewSprite("A"));
+    EXPECT_FALSE(DataManager::Instance().bLoseTip);
 }
 
 TEST_F(LoseTest, DecliningOpensTheLosePanelAndCountsTheLoss) {
