@@ -166,6 +166,23 @@ TEST_F(LoseTest, TheCountdownRunsOutIntoTheLosePanel) {
     EXPECT_EQ(saved("db_gold"), 500);
 }
 
+// A panel over the offer stops the countdown; when the offer comes back the count goes on from where it stopped.
+TEST_F(LoseTest, APanelOverTheOfferHoldsTheCountdown) {
+    start("lose-hold", 0);
+    runOutOfMoves();
+    ask(*driver, "wait 3.0");  // 3.6 s: 13 was shown at 3.1 s
+    EXPECT_EQ(shown("CloseTime"), "13");
+    ask(*driver, "open Help");
+    ask(*driver, "wait 20");
+    EXPECT_EQ(panels(), json::array({"LoseBuyStep", "Help"}));
+    ask(*driver, "tap Help/bg/S_CloseButton");
+    ask(*driver, "wait 0.5");
+    EXPECT_EQ(shown("CloseTime"), "13");
+    ask(*driver, "wait 2.0");  // back in front about 0.9 s after the close; the next step takes 1.1 s
+    EXPECT_EQ(shown("CloseTime"), "12");
+    EXPECT_EQ(panels(), offerOpen);
+}
+
 // A press whose handler would land after the countdown's end does nothing: the level is lost and nothing is paid.
 TEST_F(LoseTest, ABuyPressJustBeforeTheCountdownEndsDoesNothing) {
     start("lose-late", 500);
