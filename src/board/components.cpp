@@ -11,6 +11,7 @@
 #include "board/spawn/top_spawner.h"
 #include "engine/scene/registry.h"
 #include "hud/level_screen_components.h"
+#include "hud/panels/pause_on_return.h"
 #include "session/bg_frozen.h"
 #include "session/box.h"
 #include "session/bubble.h"
@@ -48,6 +49,7 @@ void registerBoardComponents() {
     registerComponent<session::Skill_droper>("Skill_droper");
     // The level scene stands under its level screen and overlay.
     hud::registerLevelScreenComponents();
+    registerComponent<hud::PauseOnReturn>("PauseOnReturn");
 }
 
 }  // namespace board

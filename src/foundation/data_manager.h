@@ -163,6 +163,13 @@ public:
     std::array<std::vector<std::string>, 9> level{};
     static inline bool WininrowPanelOpenReward = false;
     static inline int WininrowCount = 0;
+    // Leaving a level: the map opens level `iReplay` again when `bReplay` is set; `bOpenReplay` asks the pause
+    // panel's way out to end the level first. Moves were just bought (`isBuyStep`); continue offers shown this run.
+    static inline bool bReplay = false;
+    static inline int iReplay = 0;
+    static inline bool bOpenReplay = false;
+    static inline bool isBuyStep = false;
+    static inline int LoseBuyStepCount = 0;
     int iPowerTime = 0;
 
 private:

@@ -32,7 +32,7 @@ public:
     /// The node whose collider holds the screen point (game-screen pixels), or null.
     static engine::Node* TouchChecker(engine::Vec2 screenPixel);
 
-    std::string ShortMessageCanvasObj = "Kit/Toast";
+    std::string ShortMessageCanvasObj = "UI/ShortMessage";
 };
 
 }  // namespace foundation

@@ -17,6 +17,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/user_manager.h"
 #include "hud/game_panel_ui.h"
+#include "results/lose/lose_buy_step_panel.h"
 #include "session/bubble.h"
 #include "session/pass_level.h"
 #include "ui/base_ui_animation.h"
@@ -334,10 +335,10 @@ engine::Routine GamePanelUI::outOfMoves() {
     level->CheckLoseType();
     const bool open = std::any_of(level->AllTargetBubbles.begin(), level->AllTargetBubbles.end(),
                                   [](const session::Bubble* counter) { return counter && counter->value > 0; });
-    if (board::LevelManager::iNowMove <= 0 && open) {
-        // The continue offer opens here.
-        engine::log::info("level {} is out of moves with goals left: the continue offer is due",
+    if (board::LevelManager::iNowMove <= 0 && open && !results::LoseBuyStepPanel::panel) {
+        engine::log::info("level {} is out of moves with goals left: the continue offer opens",
                           board::LevelManager::Instance().iLevelIndex);
+        ui::UI::Instance().OpenPanel(ui::UIPanelType::LoseBuyStep);
     }
 }
 

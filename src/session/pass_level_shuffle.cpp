@@ -18,6 +18,7 @@
 #include "session/pass_level.h"
 #include "ui/base_ui_animation.h"
 #include "ui/sound_controller.h"
+#include "ui/ui.h"
 
 #include <algorithm>
 #include <array>
@@ -142,6 +143,7 @@ void PassLevel::lose() {
     DataManager::bSkillIng = false;
     isLoseFlag = true;
     engine::log::info("level lost: no move can be made");
+    ui::UI::Instance().OpenPanel(ui::UIPanelType::Lose);
 }
 
 engine::Routine PassLevel::reshuffle(bool bauto) {

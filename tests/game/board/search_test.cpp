@@ -25,12 +25,14 @@
 #include "foundation/data_manager.h"
 #include "foundation/support.h"
 #include "foundation/table.h"
+#include "results/lose/lose_components.h"
 #include "session/bubble.h"
 #include "session/candy_ico.h"
 #include "session/candy_shuffle_parent.h"
 #include "session/pass_level.h"
 #include "ui/base_ui_animation.h"
 #include "ui/sound_controller.h"
+#include "ui/ui.h"
 #include "ui/ui_components.h"
 
 #include <fmt/format.h>
@@ -227,6 +229,7 @@ private:
         ui::registerSoundComponents();
         ui::registerPanelComponents();
         registerBoardComponents();
+        results::registerLoseComponents();
     }
 
     /// The shipped table with the test kinds added, each cell by its column's name.
@@ -425,6 +428,7 @@ TEST_F(SearchTest, ABoardWithTwoOfEachColourIsLostWithoutADeal) {
     play(drawing);
     run(0.3);
     EXPECT_TRUE(PassLevel::isLoseFlag);
+    EXPECT_EQ(ui::UI::Instance().openTypes(), std::vector{ui::UIPanelType::Lose}) << "the lose panel opens";
     EXPECT_EQ(board(), drawing);
     expectPiecesOnTheirCells();
 }
@@ -495,6 +499,7 @@ TEST_F(SearchTest, TwentyThousandRefusedDealsLoseTheLevelInOneFrame) {
     RecordProperty("reshuffle_ms", std::to_string(longest));
     RecordProperty("flat_ms", std::to_string(flat));
     runUntilSettled(6);
+    EXPECT_EQ(ui::UI::Instance().openTypes(), std::vector{ui::UIPanelType::Lose}) << "the lose panel opens";
     EXPECT_FALSE(level().isRestChange) << "a lost level is not reshuffled again";
     EXPECT_EQ(board(), drawing);
     expectPiecesOnTheirCells();

@@ -1,0 +1,59 @@
+#include "hud/panels/tip_win_panel.h"
+
+#include "board/level/level_manager.h"
+#include "engine/core/log.h"
+#include "foundation/data_manager.h"
+#include "foundation/language.h"
+#include "foundation/user_manager.h"
+#include "foundation/util.h"
+#include "ui/music_controller.h"
+#include "ui/ui.h"
+#include "ui/ui_sound.h"
+
+namespace hud {
+
+namespace {
+
+using foundation::DataManager;
+
+constexpr const char* challengeOpenKey = "DB_ChallengeOpen";
+constexpr const char* challengePanelKey = "DB_OpenChallengeUI";  // + today
+
+}  // namespace
+
+void TipWinPanel::InitUI() {
+    panel = this;
+    DataManager::isreplay = false;
+    DataManager& data = DataManager::Instance();
+    data.SaveDBKey("FB_isreplay", 0);
+    CheckChallenge();
+    ui::playUiSound("cheer");
+    if (ui::MusicController* music = ui::MusicController::Music.get()) music->BG_Win_play();
+    foundation::SetLanguageText(detail.CheerText_Text->node(), "TipWin_Text");
+    const board::LevelManager& level = board::LevelManager::Instance();
+    foundation::UserManager::Instance().SetLevelStarAndScore(DataManager::iSelectNowLv, level.iStarResult,
+                                                             level.GetScore());
+    startRoutine(IEClose());
+}
+
+void TipWinPanel::CheckChallenge() {
+    DataManager& data = DataManager::Instance();
+    const int open = data.GetDBKey(challengeOpenKey, 0);
+    if (open == 0 && DataManager::iSelectNowLv >= challengesFromLevel) {
+        data.SaveDBKey(challengeOpenKey, 1);
+        // The daily challenges themselves come with their own panel; here they are only marked open.
+        engine::log::info("daily challenges unlocked at level {}", DataManager::iSelectNowLv);
+    } else if (open != 1) {
+        return;
+    }
+    const std::string today = challengePanelKey + foundation::Util::GetNowTime_Day();
+    if (data.GetDBKey(today, 0) == 0) data.SaveDBKey(today, 1);
+}
+
+engine::Routine TipWinPanel::IEClose() {
+    co_await engine::seconds(showSeconds);
+    board::LevelManager::Instance().isPlayTipWinUI = true;
+    ui::UI::Instance().ClosePanel(*this);
+}
+
+}  // namespace hud
