@@ -11,7 +11,6 @@
 #include "board/spawn/top_spawner.h"
 #include "engine/scene/registry.h"
 #include "hud/level_screen_components.h"
-#include "hud/panels/pause_on_return.h"
 #include "session/bg_frozen.h"
 #include "session/box.h"
 #include "session/bubble.h"
@@ -49,7 +48,6 @@ void registerBoardComponents() {
     registerComponent<session::Skill_droper>("Skill_droper");
     // The level scene stands under its level screen and overlay.
     hud::registerLevelScreenComponents();
-    registerComponent<hud::PauseOnReturn>("PauseOnReturn");
 }
 
 }  // namespace board

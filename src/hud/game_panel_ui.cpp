@@ -309,14 +309,14 @@ void GamePanelUI::Pause() {
     ui::playUiSound("button");
     if (pauseRefused()) return;
     engine::log::info("the player pauses level {}", levelIndex());
-    // The pause panel opens here.
+    ui::UI::Instance().OpenPanel(ui::UIPanelType::Pause);
 }
 
 void GamePanelUI::PauseClick() {
     ui::playUiSound("button");
     if (pauseRefused()) return;
     engine::log::info("the player pauses level {} from its button", levelIndex());
-    // The pause panel opens here.
+    ui::UI::Instance().OpenPanel(ui::UIPanelType::Pause);
 }
 
 // Boosters.
@@ -501,6 +501,7 @@ engine::Routine GamePanelUI::afterResume() {
             CheckUseSkill()) {
             data().SaveDBKey("houtaiPause", 1);
             engine::log::info("level {} paused on coming back", levelIndex());
+            ui::UI::Instance().OpenPanel(ui::UIPanelType::Pause);
             co_return;
         }
         co_await engine::seconds(resumeTry);

@@ -9,7 +9,9 @@
 #include "foundation/language.h"
 #include "foundation/scene_manager.h"
 #include "foundation/user_manager.h"
+#include "hud/game_panel_ui.h"
 #include "session/pass_level.h"
+#include "session/skill_level.h"
 #include "ui/music_controller.h"
 #include "ui/ui.h"
 #include "ui/ui_sound.h"
@@ -20,6 +22,8 @@
 namespace results {
 
 namespace {
+
+constexpr float movesShownAfter = 0.68f;  // the moves card counts up as after a swap
 
 using board::LevelManager;
 using foundation::DataManager;
@@ -188,6 +192,10 @@ void LoseBuyStepPanel::VideoBuyFree() {
 void LoseBuyStepPanel::addMoves() {
     LevelManager::iNowMove += movesSold;
     LevelManager::ilevelMove += movesSold;
+    if (hud::GamePanelUI* screen = hud::GamePanelUI::action.get()) {
+        screen->isOpenLoseBuyStep = false;  // the next time the moves run out, the offer comes again
+        screen->SetMovesView(LevelManager::iNowMove, movesShownAfter);
+    }
 }
 
 void LoseBuyStepPanel::OnS_CloseButton() {
@@ -204,6 +212,7 @@ void LoseBuyStepPanel::openLose() {
 }
 
 void LoseBuyStepPanel::OnExit() {
+    if (session::SkillLevel* boosters = session::SkillLevel::action.get()) boosters->CloseSkill();
     if (!BuyStep) {
         if (!isExit) openLose();
         return;
