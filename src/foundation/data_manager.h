@@ -150,6 +150,13 @@ public:
     std::array<std::vector<std::string>, 9> level{};
     static inline bool WininrowPanelOpenReward = false;
     static inline int WininrowCount = 0;
+    /// The rewards of a win streak that the next level starts with: a colour ball, a striped candy and a bomb.
+    static inline bool blianxujiangliCaiqiu = false;
+    static inline bool blianxujianglihengxiang = false;
+    static inline bool blianxujianglizadan = false;
+    /// The booster that the booster-unlocked panel shows, by its reward item number (1 spoon, 2 shuffle, 3 brush,
+    /// 4 dropper, 5 cream).
+    static inline int FreeDropsID = 0;
     int iPowerTime = 0;
 
 private:
