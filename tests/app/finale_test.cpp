@@ -1,0 +1,198 @@
+// The win played through the real game: a level won with moves left plays its finale, saves its result once and
+// shows the win screen, whose Next opens the next level; the streak, the unlocked booster and the piggy bank each
+// come on the level that they belong to.
+#include "board/level/level_manager.h"
+#include "board_support.h"
+#include "engine/scene/node.h"
+#include "engine/text/text.h"
+#include "engine/world.h"
+#include "foundation/data_manager.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace {
+
+using nlohmann::json;
+using test::ask;
+
+// One swap lines up the three red candies that the level asks for, with nine moves left.
+test::TextLevel oneMoveLevel() {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
+    level.goals = R"([{"A": 3}])";
+    level.moves = 10;
+    return level;
+}
+
+// The same level written as level `number` of its own data folder.
+std::filesystem::path levelFolder(int number, const std::string& name) {
+    const auto folder = test::writeLevel(oneMoveLevel(), name);
+    if (number != 1) {
+        const auto dir = folder / "Data" / "level";
+        std::filesystem::copy_file(dir / "lv1_1.txt", dir / (board::LevelManager::levelFileName(number, 0) + ".txt"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    return folder;
+}
+
+app::Options optionsFor(const std::filesystem::path& folder, int number) {
+    app::Options options = test::levelOptions(folder);
+    options.level = number;
+    return options;
+}
+
+int saved(app::Driver& driver, const std::string& key) {
+    const json value = ask(driver, "get " + key)["value"];
+    return value.is_null() ? 0 : value.get<int>();
+}
+
+bool shown(const std::string& path) {
+    const engine::Node* node = engine::world().find(path);
+    return node && node->activeInHierarchy();
+}
+
+std::string textOf(const std::string& path) {
+    const engine::Node* node = engine::world().find(path);
+    const engine::Text* text = node ? node->get<engine::Text>() : nullptr;
+    return text ? text->text() : "";
+}
+
+std::vector<std::string> panels(app::Driver& driver) {
+    return ask(driver, "state")["panels"].get<std::vector<std::string>>();
+}
+
+// What the finale showed while it ran: the most specials on the board at once and the score it ended with.
+struct Finale {
+    int mostSpecials = 0;
+    int score = 0;
+    int scoreAtWin = 0;
+};
+
+// Wins the level with its one swap and watches the finale until the board is won and at rest with no special left.
+Finale winAndWatch(app::Driver& driver) {
+    ask(driver, "settle");
+    ask(driver, "swipe 2 2 right");
+    Finale seen;
+    for (int i = 0; i < 400; ++i) {
+        ask(driver, "wait 0.1");
+        const json board = ask(driver, "board");
+        const int specials = int(board["specials"].size());
+        if (board["won"].get<bool>() && seen.scoreAtWin == 0) seen.scoreAtWin = board["score"].get<int>();
+        seen.mostSpecials = std::max(seen.mostSpecials, specials);
+        seen.score = board["score"].get<int>();
+        if (seen.mostSpecials > 0 && specials == 0 && board["moves"] == 0) break;
+    }
+    ask(driver, "settle");
+    seen.score = ask(driver, "board")["score"].get<int>();
+    return seen;
+}
+
+TEST(Finale, MovesLeftBecomeSpecialsThatDetonateAndTheWinScreenPaysAndGoesOn) {
+    app::Driver driver(optionsFor(levelFolder(1, "finale-plain"), 1));
+    ask(driver, "settle");
+    const int goldBefore = saved(driver, "db_gold");
+    const Finale finale = winAndWatch(driver);
+
+    // Nine moves became nine specials, each worth 3000 as it appeared, and all of them went off.
+    EXPECT_GE(finale.mostSpecials, 5);
+    EXPECT_GE(finale.score, finale.scoreAtWin + 9 * 3000);
+    const json board = ask(driver, "board");
+    EXPECT_TRUE(board["specials"].empty()) << board.dump();
+    EXPECT_EQ(board["moves"], 0);
+
+    // The result is saved once: the sum of all scores holds this score once, one level is passed.
+    EXPECT_EQ(saved(driver, "DB_LevelStar_1"), 3);
+    EXPECT_EQ(saved(driver, "DB_LevelScore_1"), finale.score);
+    EXPECT_EQ(saved(driver, "DB_NowPssscore"), finale.score);
+    EXPECT_EQ(saved(driver, "DB_NowPssStage"), 1);
+    EXPECT_EQ(saved(driver, "DB_iNowPassLevelID"), 1);
+
+    // The win screen: three stars, the score, one gold for each new star, and Next in the middle (no video).
+    EXPECT_EQ(saved(driver, "db_gold"), goldBefore + 3);
+    for (int star = 1; star <= 3; ++star)
+        EXPECT_TRUE(shown("Canvas/WinScreen/Page/Star" + std::to_string(star) + "/Full")) << star;
+    EXPECT_EQ(textOf("Canvas/WinScreen/Page/score/ScoreText"), std::to_string(finale.score));
+    EXPECT_EQ(textOf("Canvas/WinScreen/Page/Gold/GbNumberText"), "+3");
+    EXPECT_FALSE(shown("Canvas/WinScreen/Free_Btn"));
+    EXPECT_TRUE(shown("Canvas/WinScreen/Page/ExitBtn"));
+    EXPECT_FALSE(shown("Canvas/WinScreen/Page/zhuaniObj"));
+
+    ask(driver, "tap Next_Btn");
+    ask(driver, "settle");
+    const json state = ask(driver, "state");
+    EXPECT_EQ(state["scene"], "GameScene");
+    EXPECT_EQ(foundation::DataManager::iSelectNowLv, 2);
+    EXPECT_EQ(board::LevelManager::Instance().iLevelIndex, 2);
+    EXPECT_EQ(ask(driver, "get FB_Leveltype")["value"], "normal");
+    EXPECT_TRUE(state["errors"].empty()) << state.dump();
+}
+
+// A second win of a level already won with three stars pays no gold and adds one more result, not two.
+TEST(Finale, AReplayPaysNothingNewAndCountsOnce) {
+    const auto folder = levelFolder(1, "finale-replay");
+    int firstScore = 0, goldAfterFirst = 0;
+    {
+        app::Driver driver(optionsFor(folder, 1));
+        firstScore = winAndWatch(driver).score;
+        goldAfterFirst = saved(driver, "db_gold");
+    }
+    app::Driver driver(optionsFor(folder, 1));
+    const int secondScore = winAndWatch(driver).score;
+    EXPECT_EQ(saved(driver, "db_gold"), goldAfterFirst);
+    EXPECT_EQ(textOf("Canvas/WinScreen/Page/Gold/GbNumberText"), "0");
+    EXPECT_EQ(saved(driver, "DB_NowPssscore"), firstScore + secondScore);
+    EXPECT_EQ(saved(driver, "DB_NowPssStage"), 1);
+    ask(driver, "tap ExitBtn");
+    ask(driver, "settle");
+    EXPECT_EQ(ask(driver, "state")["scene"], "LevelScene");
+}
+
+// The level that a win belongs to decides what comes between the finale and the stars.
+TEST(Finale, TheStreakTheUnlockedBoosterAndThePiggyBankComeOnTheirLevels) {
+    struct Case {
+        int level;
+        const char* panel;  // opened after the finale, or ""
+        int piggyBank;      // "DB_FeizhuGB" afterwards
+        int passedBefore;   // the highest level passed before: a replay raises no streak
+    };
+    for (const Case& c :
+         {Case{3, "Unlook", 0, 0}, Case{15, "WininrowPanel", 0, 0}, Case{20, "", 0, 25}, Case{21, "", 30, 25}}) {
+        SCOPED_TRACE(c.level);
+        app::Driver driver(optionsFor(levelFolder(c.level, "finale-level" + std::to_string(c.level)), c.level));
+        ask(driver, "set DB_iNowPassLevelID " + std::to_string(c.passedBefore));
+        ask(driver, "settle");
+        const int lockedBefore = saved(driver, "DB_SkillOpen_1");
+        winAndWatch(driver);
+        const std::vector<std::string> expected =
+            c.panel[0] ? std::vector<std::string>{c.panel} : std::vector<std::string>{};
+        EXPECT_EQ(panels(driver), expected);
+        if (c.level == 3) {
+            EXPECT_EQ(lockedBefore, 1);
+            EXPECT_EQ(saved(driver, "DB_SkillOpen_1"), 0);
+            EXPECT_EQ(foundation::DataManager::FreeDropsID, 1);
+            EXPECT_FALSE(shown("Canvas/WinScreen/Page"));
+            ask(driver, "tap ClaimButton");
+            ask(driver, "wait 0.3");  // the press is seen before it acts
+        }
+        if (c.level == 15) {
+            EXPECT_EQ(saved(driver, "DB_WininrowCount"), 1);
+            // The line grows first; a press anywhere closes the page only once it has.
+            EXPECT_FALSE(json::parse(driver.run("tap S_Anywhere"))["ok"].get<bool>());
+            ask(driver, "wait 1.2");
+            EXPECT_TRUE(foundation::DataManager::blianxujiangliCaiqiu);
+            EXPECT_FALSE(foundation::DataManager::blianxujianglizadan);
+            ask(driver, "tap S_Anywhere");
+            ask(driver, "wait 0.1");
+        }
+        ask(driver, "settle");
+        EXPECT_THAT(panels(driver), testing::IsEmpty());
+        EXPECT_TRUE(shown("Canvas/WinScreen/Next_Btn"));
+        EXPECT_EQ(saved(driver, "DB_FeizhuGB"), c.piggyBank);
+        EXPECT_EQ(saved(driver, "DB_FeizhuOpenFlag"), c.piggyBank > 0 ? 1 : 0);
+        EXPECT_TRUE(ask(driver, "state")["errors"].empty());
+    }
+}
+
+}  // namespace
