@@ -10,6 +10,7 @@
 #include "board/spawn/grib_spawner.h"
 #include "board/spawn/top_spawner.h"
 #include "engine/scene/registry.h"
+#include "results/finale_components.h"
 #include "session/bg_frozen.h"
 #include "session/box.h"
 #include "session/bubble.h"
@@ -41,6 +42,8 @@ void registerBoardComponents() {
     registerComponent<session::BgFrozen>("BgFrozen");
     registerComponent<FxPropRotation>("FxPropRotation");
     registerComponent<session::WolfUI>("WolfUI");
+    // The level scene also holds the win screen and its panels.
+    results::registerFinaleComponents();
 }
 
 }  // namespace board

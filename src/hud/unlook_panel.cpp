@@ -64,7 +64,7 @@ void UnlookPanel::InitUI() {
     if (ui::SoundController* sound = ui::SoundController::Sound.get()) sound->playNow("reward");
     index = foundation::DataManager::FreeDropsID;
     if (!validItem(index)) {
-        engine::log::error("the booster-unlocked panel has no booster {}", index);
+        engine::log::info("the booster-unlocked panel was given no booster ({}): it shows the spoon", index);
         index = 1;
     }
     detail.ClaimButton_Button->node().setActive(false);
@@ -91,7 +91,7 @@ void UnlookPanel::AnimationState_Event(const std::string& event) {
     engine::Node& iconNode = icon.node();
     iconNode.setActive(true);
     const engine::Vec2 rest = iconNode.position();
-    iconNode.setPosition(rest - engine::Vec2{0, 110});
+    iconNode.setPosition(rest - engine::Vec2{0, 150});
     engine::tween(iconNode).move(rest, 0.4f).ease(engine::Ease::outBack).scaleFrom({0.2f, 0.2f}, 0.4f);
     detail.SkillImgS_Node->setActive(true);
     engine::tween(*detail.SkillImgS_Node).fadeFrom(0, 0.4f);
