@@ -58,6 +58,7 @@ constexpr float nextShift = 150;  // Next moves to the middle when the video but
 constexpr engine::Vec2 buttonRow{0, -400};
 constexpr engine::Vec2 coinStart{0, 150};
 constexpr int streakRewardsFrom = 4;
+constexpr float goldBesideBank = -110;  // the gold's x when the piggy bank stands beside it
 
 DataManager& data() {
     return DataManager::Instance();
@@ -277,6 +278,7 @@ std::vector<int> WinScreen::fillPiggyBank(int level, int stars) {
 
 engine::Routine WinScreen::piggyBank() {
     data().SaveDBKey(feizhuOpen, 1);
+    if (GbNumberText) GbNumberText->node().parent()->setX(goldBesideBank);
     engine::Animator* bank = zhuaniObj ? zhuaniObj->get<engine::Animator>() : nullptr;
     if (!bank) co_return;
     zhuaniObj->setActive(true);
@@ -302,6 +304,7 @@ engine::Routine WinScreen::piggyBank() {
         auto ended = bank->waitForEnd();
         co_await ended;
         zhuaniObj->setActive(false);
+        if (GbNumberText) engine::tween(*GbNumberText->node().parent()).moveX(0, pageEntrance).ease(Ease::outBack);
     }
 }
 
