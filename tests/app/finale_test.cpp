@@ -7,10 +7,13 @@
 #include "engine/text/text.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
+#include "results/win_screen.h"
+#include "session/pass_level.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -87,6 +90,107 @@ Finale winAndWatch(app::Driver& driver) {
     ask(driver, "settle");
     seen.score = ask(driver, "board")["score"].get<int>();
     return seen;
+}
+
+// An 8 x 8 board with the same winning swap on its third row from the bottom: more than 50 cells.
+test::TextLevel largeLevel() {
+    test::TextLevel level;
+    for (int r = 0; r < 8; ++r) {
+        std::string row;
+        for (int c = 0; c < 8; ++c) row += "BCD"[(r + c) % 3];
+        level.rows.push_back(row);
+    }
+    level.rows[5] = "AABADBCD";
+    level.goals = R"([{"A": 3}])";
+    return level;
+}
+
+// The kinds of the specials on the board once every move left has become one, and whether any special is left
+// when the win screen waits.
+struct Conversions {
+    std::multiset<std::string> kinds;
+    bool specialsLeft = true;
+};
+
+Conversions convert(test::TextLevel level, const std::string& name, int movesLeft) {
+    level.moves = movesLeft + 1;
+    app::Driver driver(test::levelOptions(test::writeLevel(level, name)));
+    ask(driver, "settle");
+    ask(driver, "swipe 2 2 right");
+    Conversions seen;
+    for (int i = 0; i < 200 && movesLeft > 0; ++i) {
+        ask(driver, "wait 0.1");
+        const json board = ask(driver, "board");
+        if (!board["won"].get<bool>() || int(board["specials"].size()) < movesLeft) continue;
+        for (const json& special : board["specials"]) seen.kinds.insert(special["kind"].get<std::string>());
+        break;
+    }
+    ask(driver, "settle");
+    seen.specialsLeft = !ask(driver, "board")["specials"].empty();
+    return seen;
+}
+
+// Few moves left and a low score make small plus specials on a small board and striped candies on a large one;
+// more moves, the other way round. The score here stays below the first star.
+TEST(Finale, TheBoardsSizeTheMovesLeftAndTheScoreChooseTheSpecials) {
+    const std::multiset<std::string> plus4{"smallPlus", "smallPlus", "smallPlus", "smallPlus"};
+    std::multiset<std::string> plus5 = plus4;
+    plus5.insert("smallPlus");
+    const auto striped = [](const std::multiset<std::string>& kinds) {
+        for (const std::string& kind : kinds)
+            if (kind != "row" && kind != "column") return false;
+        return !kinds.empty();
+    };
+    const Conversions small4 = convert(oneMoveLevel(), "finale-small4", 4);
+    EXPECT_EQ(small4.kinds, plus4);
+    const Conversions small5 = convert(oneMoveLevel(), "finale-small5", 5);
+    EXPECT_TRUE(striped(small5.kinds) && small5.kinds.size() == 5) << testing::PrintToString(small5.kinds);
+    const Conversions large4 = convert(largeLevel(), "finale-large4", 4);
+    EXPECT_TRUE(striped(large4.kinds) && large4.kinds.size() == 4) << testing::PrintToString(large4.kinds);
+    const Conversions large5 = convert(largeLevel(), "finale-large5", 5);
+    EXPECT_EQ(large5.kinds, plus5);
+    for (const Conversions* c : {&small4, &small5, &large4, &large5}) EXPECT_FALSE(c->specialsLeft);
+}
+
+// Specials still on the board when the level is won go off, a colour ball too, even with no move left.
+TEST(Finale, SpecialsLeftOnTheBoardGoOffBeforeTheResultIsSaved) {
+    test::TextLevel level = oneMoveLevel();
+    level.rows[0] = "BC*BC";
+    level.rows[4] = "BCDbC";
+    level.moves = 1;
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "finale-leftovers")));
+    ask(driver, "settle");
+    ASSERT_EQ(ask(driver, "board")["specials"].size(), 2u);
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "settle");
+    const json board = ask(driver, "board");
+    EXPECT_TRUE(board["specials"].empty()) << board.dump();
+    EXPECT_GT(board["score"].get<int>(), 1000);
+    EXPECT_EQ(saved(driver, "DB_LevelScore_1"), board["score"].get<int>());
+    EXPECT_TRUE(shown("Canvas/WinScreen/Next_Btn"));
+}
+
+// Where videos can be shown, the win screen offers one; its reward pays 5 gold once, however often it arrives.
+TEST(Finale, TheVideoRewardPaysOnceHoweverOftenItArrives) {
+    std::vector<std::string> asked;
+    results::WinScreen::videoAvailable = [] { return true; };
+    results::WinScreen::requestVideo = [&asked](const std::string& tag) { asked.push_back(tag); };
+    app::Driver driver(optionsFor(levelFolder(1, "finale-video"), 1));
+    winAndWatch(driver);
+    ASSERT_TRUE(shown("Canvas/WinScreen/Free_Btn"));
+    const int gold = saved(driver, "db_gold");
+    ask(driver, "wait 0.6");  // the button is made clickable at its next check
+    ask(driver, "tap Free_Btn");
+    ask(driver, "wait 0.3");
+    EXPECT_EQ(asked, std::vector<std::string>{"winPlay"});
+    for (int i = 0; i < 3; ++i) session::PassLevel::action->ResAdForWinUI();
+    ask(driver, "wait 1.6");
+    EXPECT_EQ(saved(driver, "db_gold"), gold + 5);
+    EXPECT_EQ(saved(driver, "DB_GoogleRewardFreeeBtn1"), 1);
+    EXPECT_FALSE(shown("Canvas/WinScreen/Free_Btn"));
+    EXPECT_EQ(textOf("Canvas/WinScreen/Page/Gold/GbNumberText"), "+ 8");
+    results::WinScreen::videoAvailable = nullptr;
+    results::WinScreen::requestVideo = nullptr;
 }
 
 TEST(Finale, MovesLeftBecomeSpecialsThatDetonateAndTheWinScreenPaysAndGoesOn) {
