@@ -220,7 +220,8 @@ engine::Routine WinScreen::sequence() {
 }
 
 void WinScreen::PlayStarAni() {
-    if (starsStarted_) return;
+    // Only a win screen on its way in goes on to its stars: the streak panel opened for information does not.
+    if (!running_ || starsStarted_) return;
     starsStarted_ = true;
     startRoutine(starsAndAfter());
 }

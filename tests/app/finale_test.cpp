@@ -5,9 +5,12 @@
 #include "board_support.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
+#include "hud/skill_bg.h"
 #include "results/win_screen.h"
+#include "results/wininrow_panel.h"
 #include "session/pass_level.h"
 
 #include <gmock/gmock.h>
@@ -253,6 +256,51 @@ TEST(Finale, AReplayPaysNothingNewAndCountsOnce) {
     EXPECT_EQ(ask(driver, "state")["scene"], "LevelScene");
 }
 
+const engine::Image* lineOfStreak() {
+    const results::WininrowPanel* panel = results::WininrowPanel::panel.get();
+    return panel ? panel->detail.lineimg_Image.get() : nullptr;
+}
+
+// Opened for information, the streak panel fills its line at once, gives nothing and closes with OK.
+TEST(Finale, TheStreakPanelOpenedForInformationFillsAtOnceAndGivesNothing) {
+    foundation::DataManager::WininrowPanelOpenReward = false;
+    foundation::DataManager::blianxujiangliCaiqiu = foundation::DataManager::blianxujianglizadan = false;
+    app::Driver driver(optionsFor(levelFolder(1, "finale-streak-info"), 1));
+    ask(driver, "settle");
+    ask(driver, "set DB_WininrowCount 2");  // a new level's start clears the streak until it is won
+    ask(driver, "open WininrowPanel");
+    ask(driver, "settle");
+    ASSERT_NE(lineOfStreak(), nullptr);
+    EXPECT_FLOAT_EQ(lineOfStreak()->fill(), 0.7f);
+    EXPECT_FALSE(foundation::DataManager::blianxujiangliCaiqiu);
+    ask(driver, "tap OKButton");
+    ask(driver, "wait 0.6");
+    EXPECT_TRUE(panels(driver).empty());
+    EXPECT_FALSE(shown("Canvas/WinScreen/Page"));
+}
+
+// The booster banner shows the booster being aimed and what it does, over a board that still takes the touch; the
+// booster controller opens and closes it.
+TEST(Finale, TheBoosterBannerShowsTheAimedBoosterAndClosesAgain) {
+    app::Driver driver(optionsFor(levelFolder(1, "finale-banner"), 1));
+    ask(driver, "settle");
+    EXPECT_FALSE(shown("Canvas/SkillBg/banner"));
+    hud::SkillBg& banner = *hud::SkillBg::action;
+    banner.OpenSkill(false);
+    banner.ShowSkillIcon(4);
+    ask(driver, "wait 0.4");
+    EXPECT_TRUE(shown("Canvas/SkillBg/banner/Icons/game_icon_xipai"));
+    EXPECT_FALSE(shown("Canvas/SkillBg/banner/Icons/game_icon_spoon"));
+    EXPECT_THAT(textOf("Canvas/SkillBg/banner/game_remark/SKILLREMARK"), testing::StartsWith("Shuffle"));
+    // The darkening lets the touch through to the board.
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "wait 0.3");
+    EXPECT_EQ(ask(driver, "board")["moves"], 9);
+    banner.CloseSkill(true, false);
+    EXPECT_FALSE(shown("Canvas/SkillBg/maskBg"));
+    EXPECT_FALSE(shown("Canvas/SkillBg/banner"));
+}
+
 // The level that a win belongs to decides what comes between the finale and the stars.
 TEST(Finale, TheStreakTheUnlockedBoosterAndThePiggyBankComeOnTheirLevels) {
     struct Case {
@@ -260,12 +308,16 @@ TEST(Finale, TheStreakTheUnlockedBoosterAndThePiggyBankComeOnTheirLevels) {
         const char* panel;  // opened after the finale, or ""
         int piggyBank;      // "DB_FeizhuGB" afterwards
         int passedBefore;   // the highest level passed before: a replay raises no streak
+        int streakBefore;
     };
-    for (const Case& c :
-         {Case{3, "Unlook", 0, 0}, Case{15, "WininrowPanel", 0, 0}, Case{20, "", 0, 25}, Case{21, "", 30, 25}}) {
+    for (const Case& c : {Case{3, "Unlook", 0, 0, 0}, Case{15, "WininrowPanel", 0, 0, 0},
+                          Case{16, "WininrowPanel", 0, 15, 1}, Case{20, "", 0, 25, 0}, Case{21, "", 30, 25, 0}}) {
         SCOPED_TRACE(c.level);
+        foundation::DataManager::blianxujiangliCaiqiu = foundation::DataManager::blianxujianglizadan =
+            foundation::DataManager::blianxujianglihengxiang = false;
         app::Driver driver(optionsFor(levelFolder(c.level, "finale-level" + std::to_string(c.level)), c.level));
         ask(driver, "set DB_iNowPassLevelID " + std::to_string(c.passedBefore));
+        ask(driver, "set DB_WininrowCount " + std::to_string(c.streakBefore));
         ask(driver, "settle");
         const int lockedBefore = saved(driver, "DB_SkillOpen_1");
         winAndWatch(driver);
@@ -280,13 +332,19 @@ TEST(Finale, TheStreakTheUnlockedBoosterAndThePiggyBankComeOnTheirLevels) {
             ask(driver, "tap ClaimButton");
             ask(driver, "wait 0.3");  // the press is seen before it acts
         }
-        if (c.level == 15) {
-            EXPECT_EQ(saved(driver, "DB_WininrowCount"), 1);
-            // The line grows first; a press anywhere closes the page only once it has.
+        if (c.panel == std::string("WininrowPanel")) {
+            const int streak = c.streakBefore + 1;
+            EXPECT_EQ(saved(driver, "DB_WininrowCount"), streak);
+            // The line grows by 0.03 every 0.1 s from the step before; a press anywhere closes the page only
+            // once it has reached the new step.
+            ASSERT_NE(lineOfStreak(), nullptr);
+            EXPECT_NEAR(lineOfStreak()->fill(), results::WininrowPanel::fills[std::size_t(streak - 1)], 0.031);
             EXPECT_FALSE(json::parse(driver.run("tap S_Anywhere"))["ok"].get<bool>());
             ask(driver, "wait 1.2");
+            EXPECT_NEAR(lineOfStreak()->fill(), results::WininrowPanel::fills[std::size_t(streak)], 0.031);
             EXPECT_TRUE(foundation::DataManager::blianxujiangliCaiqiu);
-            EXPECT_FALSE(foundation::DataManager::blianxujianglizadan);
+            EXPECT_EQ(foundation::DataManager::blianxujianglizadan, streak >= 2);
+            EXPECT_FALSE(foundation::DataManager::blianxujianglihengxiang);
             ask(driver, "tap S_Anywhere");
             ask(driver, "wait 0.1");
         }
