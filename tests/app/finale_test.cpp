@@ -3,12 +3,14 @@
 // come on the level that they belong to.
 #include "board/level/level_manager.h"
 #include "board_support.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "hud/skill_bg.h"
+#include "hud/unlook_panel.h"
 #include "results/win_screen.h"
 #include "results/wininrow_panel.h"
 #include "session/pass_level.h"
@@ -301,7 +303,9 @@ TEST(Finale, TheBoosterBannerShowsTheAimedBoosterAndClosesAgain) {
     EXPECT_FALSE(shown("Canvas/SkillBg/banner"));
 }
 
-// The level that a win belongs to decides what comes between the finale and the stars.
+// The level that a win belongs to decides what comes between the finale and the stars: a first pass of levels 3
+// and 5 unlocks the spoon and the shuffle, a replay nothing; a streak raised from level 14 shows its panel; the
+// piggy bank opens at level 21.
 TEST(Finale, TheStreakTheUnlockedBoosterAndThePiggyBankComeOnTheirLevels) {
     struct Case {
         int level;
@@ -309,9 +313,12 @@ TEST(Finale, TheStreakTheUnlockedBoosterAndThePiggyBankComeOnTheirLevels) {
         int piggyBank;      // "DB_FeizhuGB" afterwards
         int passedBefore;   // the highest level passed before: a replay raises no streak
         int streakBefore;
+        int lock = 0;  // the booster lock that the win opens ("DB_SkillOpen_" + lock), and its item
+        int item = 0;
     };
-    for (const Case& c : {Case{3, "Unlook", 0, 0, 0}, Case{15, "WininrowPanel", 0, 0, 0},
-                          Case{16, "WininrowPanel", 0, 15, 1}, Case{20, "", 0, 25, 0}, Case{21, "", 30, 25, 0}}) {
+    for (const Case& c : {Case{3, "Unlook", 0, 0, 0, 1, 1}, Case{5, "Unlook", 0, 3, 0, 4, 2}, Case{5, "", 0, 5, 0},
+                          Case{15, "WininrowPanel", 0, 0, 0}, Case{16, "WininrowPanel", 0, 15, 1},
+                          Case{20, "", 0, 25, 0}, Case{21, "", 30, 25, 0}}) {
         SCOPED_TRACE(c.level);
         foundation::DataManager::blianxujiangliCaiqiu = foundation::DataManager::blianxujianglizadan =
             foundation::DataManager::blianxujianglihengxiang = false;
@@ -319,16 +326,21 @@ TEST(Finale, TheStreakTheUnlockedBoosterAndThePiggyBankComeOnTheirLevels) {
         ask(driver, "set DB_iNowPassLevelID " + std::to_string(c.passedBefore));
         ask(driver, "set DB_WininrowCount " + std::to_string(c.streakBefore));
         ask(driver, "settle");
-        const int lockedBefore = saved(driver, "DB_SkillOpen_1");
+        const std::string lockKey = "DB_SkillOpen_" + std::to_string(c.lock);
+        const int lockedBefore = saved(driver, lockKey);
         winAndWatch(driver);
         const std::vector<std::string> expected =
             c.panel[0] ? std::vector<std::string>{c.panel} : std::vector<std::string>{};
         EXPECT_EQ(panels(driver), expected);
-        if (c.level == 3) {
+        if (c.lock) {
             EXPECT_EQ(lockedBefore, 1);
-            EXPECT_EQ(saved(driver, "DB_SkillOpen_1"), 0);
-            EXPECT_EQ(foundation::DataManager::FreeDropsID, 1);
+            EXPECT_EQ(saved(driver, lockKey), 0);
+            EXPECT_EQ(foundation::DataManager::FreeDropsID, c.item);
             EXPECT_FALSE(shown("Canvas/WinScreen/Page"));
+            const hud::UnlookPanel* unlock = hud::UnlookPanel::panel.get();
+            ASSERT_NE(unlock, nullptr);
+            EXPECT_EQ(unlock->detail.SkillImg_Image->picture(),
+                      &engine::world().resources().picture("ui/win/booster" + std::to_string(c.item)));
             ask(driver, "tap ClaimButton");
             ask(driver, "wait 0.3");  // the press is seen before it acts
         }
