@@ -82,6 +82,8 @@ std::string boardUnsettled() {
     if (!logic->GameReday) return "the board is being built";
     session::PassLevel* level = session::PassLevel::action.get();
     if (level && level->isRestChange) return "the board is being reshuffled";
+    if (level)
+        if (std::string win = level->winBusy(); !win.empty()) return win;
     if (level && !level->isCanUseSkill(true)) return "a piece moves or is being removed";
     if (level && level->isFsqShooting()) return "a launcher aims or shoots";
     if (const ui::BaseUIAnimation* flights = ui::BaseUIAnimation::action.get(); flights && flights->flyCount > 0)

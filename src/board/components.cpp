@@ -11,6 +11,7 @@
 #include "board/spawn/top_spawner.h"
 #include "engine/scene/registry.h"
 #include "hud/level_screen_components.h"
+#include "results/finale_components.h"
 #include "session/bg_frozen.h"
 #include "session/box.h"
 #include "session/bubble.h"
@@ -48,6 +49,8 @@ void registerBoardComponents() {
     registerComponent<session::Skill_droper>("Skill_droper");
     // The level scene stands under its level screen and overlay.
     hud::registerLevelScreenComponents();
+    // The level scene also holds the win screen and its panels.
+    results::registerFinaleComponents();
 }
 
 }  // namespace board

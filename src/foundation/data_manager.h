@@ -143,13 +143,10 @@ public:
     bool bRetrySkill2 = false;
     bool bRetryAdd2Skill = false;
     bool bSelectPlaySkill3 = false;  // the third pre-level booster is chosen for this level
-    // The first two pre-level boosters chosen, and the win-streak rewards brought into this level.
+    // The first two pre-level boosters chosen (the win-streak rewards are below).
     bool bSelectPlaySkill1 = false;
     bool bRetry = false;  // this level was entered with the first retry reward
     bool bSelectPlaySkill2 = false;
-    bool blianxujiangliCaiqiu = false;
-    bool blianxujianglihengxiang = false;
-    bool blianxujianglizadan = false;
     int OpenBuySkillSwitchIconType = 0;  // the booster that the booster shop offers when it opens
     // The panda's aiming: on, asked for by its button, and the pieces it took so far.
     static inline bool isPanda = false;
@@ -170,6 +167,13 @@ public:
     static inline bool bOpenReplay = false;
     static inline bool isBuyStep = false;
     static inline int LoseBuyStepCount = 0;
+    /// The rewards of a win streak that the next level starts with: a colour ball, a striped candy and a bomb.
+    static inline bool blianxujiangliCaiqiu = false;
+    static inline bool blianxujianglihengxiang = false;
+    static inline bool blianxujianglizadan = false;
+    /// The booster that the booster-unlocked panel shows, by its reward item number (1 spoon, 2 shuffle, 3 brush,
+    /// 4 dropper, 5 cream).
+    static inline int FreeDropsID = 0;
     int iPowerTime = 0;
 
 private:

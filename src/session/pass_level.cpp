@@ -19,6 +19,7 @@
 #include "ui/base_ui_animation.h"
 #include "ui/music_controller.h"
 #include "ui/sound_controller.h"
+#include "ui/ui.h"
 
 #include <algorithm>
 
@@ -33,6 +34,12 @@ constexpr float counterY = 0.38f;
 constexpr float counterPixels = 100;  // the counters are laid out in world units, on a canvas
 constexpr float iconDepth = -2;
 constexpr float loseWatchPoll = 0.01f;
+constexpr float winTipPoll = 0.1f;
+
+bool winTipOpen() {
+    const std::vector<ui::UIPanelType> open = ui::UI::Instance().openTypes();
+    return std::find(open.begin(), open.end(), ui::UIPanelType::TipWin) != open.end();
+}
 
 std::string normalised(const std::string& key) {
     static const char* const chocolates[] = {"CHO_ZI", "CHO_LV", "CHO_LAN", "CHO_HUANG", "CHO_HONG", "CHO_CHENG"};
@@ -87,6 +94,7 @@ void PassLevel::resetLevelFlags() {
     DataManager::bSkillIng = false;
     DataManager::Instance().bplayGameSkill = false;
     if (ui::BaseUIAnimation* flights = ui::BaseUIAnimation::action.get()) flights->flyCount = 0;
+    bReadyWinUI = true;
 }
 
 // The level opens at once: the ready-go banner that will open it is not on the level screen yet.
@@ -233,12 +241,15 @@ void PassLevel::Win() {
     startRoutine(winRoutine());
 }
 
-// The win tip and the finale follow the win once the level screen has them; until then the won board rests.
+// The win tip shows first; the finale starts once it has closed.
 engine::Routine PassLevel::winRoutine() {
     isWinFlag = true;
+    finaleRunning_ = true;
     engine::log::info("level {} won with {} points", board::LevelManager::Instance().iLevelIndex,
                       board::LevelManager::Instance().GetScore());
-    co_return;
+    co_await engine::seconds(winTipPoll);
+    while (!board::LevelManager::Instance().isPlayTipWinUI && winTipOpen()) co_await engine::seconds(winTipPoll);
+    startRoutine(PrepareKillSkill());
 }
 
 bool PassLevel::isCanUseSkill(bool isCheckShake) const {

@@ -110,6 +110,37 @@ public:
     /// Clears the flags that belong to one level start, so that a level left in mid-move cannot block the next.
     static void resetLevelFlags();
 
+    // The win finale: the specials left detonate, the moves left become specials that detonate, the result is
+    // saved once, then the booster-unlocked panel or the win screen.
+    static inline bool bReadyWinUI = true;  // cleared when the board has settled after the win
+    engine::Routine PrepareKillSkill();
+    engine::Routine Fase_detonate();
+    engine::Routine OverGameCalc();
+    /// The cells, (row, col), that may receive a moves-left special: plain pieces with no cover on their cell.
+    std::vector<glm::ivec2> GetSwitchSkillPos_White_List() const;
+    /// The special that every move left turns into, judged by the board's size, the score and the moves left.
+    board::SkillType GetRemainSkill(int score, int movesLeft) const;
+    /// The cells of the visible grid that exist.
+    int GetGridNumber() const;
+    engine::Routine WinChangeToSkill(int row, int col, board::SkillType skill, int index);
+    engine::Routine KillSkill(float delay);
+    bool haveSkill() const;
+    /// Unlocks the booster that the highest level passed has reached, once; true when one was unlocked now.
+    bool open_skill();
+    void PlayAnimationWin1();
+    /// What the win still does before the player is asked anything, or "" once it waits (the win screen's
+    /// buttons, or a panel).
+    std::string winBusy() const;
+
+    // The win screen (in the level scene, under "Canvas/WinScreen").
+    void PlayWinAnim();
+    void PlayStarAni();
+    void OpenAdForWinUI();
+    void ResAdForWinUI();
+    void NextBtnCallBack();
+    void OnWinUIClose();
+    static constexpr const char* winRibbon = "Win/WinRibbon";
+
 private:
     void creditRemoval(engine::Vec2 position, int row, int col, const std::string& key, board::CandyObj* piece);
     /// What a credited removal sets going: a cake's gathering at its exit and the next cake's request.
@@ -128,7 +159,11 @@ private:
     engine::Routine loseWatch(bool bcontinue);
     void OpenBuySetupUI();
     void lose();
+    void saveResultOnce();
     bool winStarted_ = false;
+    bool finaleRunning_ = false;
+    bool finaleSettling_ = false;  // the last detonations have begun
+    bool resultSaved_ = false;
 };
 
 /// The counter x positions for 1 to 5 goals, in world units as the level screen lays them.

@@ -219,6 +219,7 @@ TEST(Board, ChocolatesBreakBesideARemoval) {
     test::TextLevel level;
     level.rows = {"BCDBC", "CQBCD", "AABAD", "RBTDB", "BCDBC"};
     level.goals = R"([{"CHO": 2}])";
+    level.moves = 1;  // no move is left for the win's finale to turn into a blast
     app::Driver driver(test::levelOptions(test::writeLevel(level, "board-chocolate")));
     ask(driver, "settle");
     ask(driver, "swipe 2 2 right");
@@ -350,7 +351,8 @@ TEST(Board, ABotThatMakesTheFoundMovesCollectsTheGoalAndWins) {
     ask(driver, "settle");
     json board = ask(driver, "board");
     ASSERT_EQ(board["goals"].size(), 2u);
-    for (int move = 0; move < 40 && !board["won"].get<bool>(); ++move) {
+    int made = 0;
+    for (int move = 0; move < 40 && !board["won"].get<bool>(); ++move, ++made) {
         const std::string swipe = test::botMove();
         ASSERT_FALSE(swipe.empty()) << board.dump();
         ask(driver, swipe);
@@ -360,7 +362,7 @@ TEST(Board, ABotThatMakesTheFoundMovesCollectsTheGoalAndWins) {
     }
     EXPECT_TRUE(board["won"].get<bool>()) << board.dump();
     for (const auto& goal : board["goals"]) EXPECT_LE(goal["value"].get<int>(), 0) << board.dump();
-    EXPECT_GT(board["moves"].get<int>(), 0);
+    EXPECT_LT(made, 40);  // won with moves to spare, which the win's finale then spends
 }
 
 // A level that cannot be played sends the player back to the map, with what they had.

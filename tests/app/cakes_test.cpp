@@ -113,9 +113,9 @@ TEST(Cakes, APieceThatCountsAsAColourLinesUpWithThatColourOnly) {
         std::string after;  // the middle row afterwards, when it stays
     };
     const Case cases[] = {
-        {"beside two reds", "sABAD", "swipe 2 2 right", 19, ""},
-        {"beside two of its kind", "ssBsD", "swipe 2 2 right", 20, "ssBsD"},
-        {"three laid in a row", "sssCD", nullptr, 20, "sssCD"},
+        {"beside two reds", "sABAD", "swipe 2 2 right", 0, ""},
+        {"beside two of its kind", "ssBsD", "swipe 2 2 right", 1, "ssBsD"},
+        {"three laid in a row", "sssCD", nullptr, 1, "sssCD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +127,7 @@ TEST(Cakes, APieceThatCountsAsAColourLinesUpWithThatColourOnly) {
                 level.cells.push_back({"obj", 2, col, "A_S#@#0#@#"});
             }
         level.goals = R"([{"A_S": 1}, {"A": 2}])";
+        level.moves = 1;  // a win leaves no move for its finale to turn into a blast
         app::Driver driver(test::levelOptions(test::writeLevel(level, "cakes-counting")));
         settleUnscripted(driver);
         if (c.swipe) ask(driver, c.swipe);
