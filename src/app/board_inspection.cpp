@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
+#include "hud/guide.h"
 #include "session/bubble.h"
 #include "session/pass_level.h"
 #include "ui/base_ui_animation.h"
@@ -81,6 +82,10 @@ std::string boardUnsettled() {
     if (!logic || logic->failed()) return "";
     if (!logic->GameReday) return "the board is being built";
     session::PassLevel* level = session::PassLevel::action.get();
+    if (level && !session::PassLevel::isLevelStart && !session::PassLevel::isWinFlag && !session::PassLevel::isLoseFlag)
+        return "the level has not gone live";
+    if (const hud::Guide* guide = hud::Guide::action.get(); guide && guide->preparing())
+        return "the tutorial prepares its step";
     if (level && level->isRestChange) return "the board is being reshuffled";
     if (level && !level->isCanUseSkill(true)) return "a piece moves or is being removed";
     if (level && level->isFsqShooting()) return "a launcher aims or shoots";

@@ -112,8 +112,9 @@ public:
     static inline bool isreplay = false;
     static inline bool bClick = true;  // buttons react only while set
     static constexpr float btnAnimationTime = 0.2f;
-    static inline bool bSkillIng = false;  // a board routine or booster runs; input and boosters wait
-    bool bplayGameSkill = false;           // level-start placements run
+    static inline bool bRemindSwitch = true;  // the idle hint and the dead-board test run; off during a tutorial
+    static inline bool bSkillIng = false;     // a board routine or booster runs; input and boosters wait
+    bool bplayGameSkill = false;              // level-start placements run
     bool MusicSwitch = true;
     bool SoundSwitch = true;
     bool bChange_BG_Music = false;          // a level's music was replaced by the win, boss or lose track or stopped

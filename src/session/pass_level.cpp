@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/table.h"
+#include "hud/ready_go_panel.h"
 #include "session/bubble.h"
 #include "session/candy_ico.h"
 #include "ui/base_ui_animation.h"
@@ -84,11 +85,12 @@ void PassLevel::resetLevelFlags() {
     isLevelSwitch = true;
     iMoveCount = 0;
     DataManager::bSkillIng = false;
+    DataManager::bRemindSwitch = true;
     DataManager::Instance().bplayGameSkill = false;
     if (ui::BaseUIAnimation* flights = ui::BaseUIAnimation::action.get()) flights->flyCount = 0;
 }
 
-// The level opens at once: the ready-go banner that will open it is not on the level screen yet.
+// The level goes live when the ready-go banner closes.
 void PassLevel::start() {
     isLoseFlag = false;
     isStartGame = false;
@@ -96,7 +98,7 @@ void PassLevel::start() {
     isWinFlag = false;
     iNowbCheckTipTime = 0;
     startRoutine(idleHint());
-    isLevelStart = true;
+    hud::ReadyGoPanel::Open();
 }
 
 void PassLevel::update() {

@@ -707,6 +707,7 @@ std::optional<MoveMap> RemoveControlle::CheckStalemateTipCreateSkill_Precedence(
 void RemoveControlle::CheckStalemateGoIEnumerator(bool bshuffle) {
     session::PassLevel* level = session::PassLevel::action.get();
     if (session::PassLevel::isWinFlag || (level && level->isRestChange) || !hasPieceGrid()) return;
+    if (!foundation::DataManager::bRemindSwitch) return;  // a tutorial shows
     // Nothing is judged while a flea jumps or a cover is going.
     if (covers::anyJumpingOrGoing()) return;
 

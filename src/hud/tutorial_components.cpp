@@ -1,0 +1,17 @@
+#include "hud/tutorial_components.h"
+
+#include "engine/scene/registry.h"
+#include "hud/guide.h"
+#include "hud/guide_ui.h"
+#include "hud/ready_go_panel.h"
+
+namespace hud {
+
+void registerTutorialComponents() {
+    if (engine::isRegistered("Guide")) return;
+    engine::registerComponent<Guide>("Guide");
+    engine::registerComponent<GuideUI>("GuideUI");
+    engine::registerComponent<ReadyGoPanel>("ReadyGoPanel");
+}
+
+}  // namespace hud
