@@ -14,6 +14,7 @@
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "hud/guide.h"
+#include "hud/ready_go_panel.h"
 #include "session/bubble.h"
 #include "session/pass_level.h"
 #include "ui/base_ui_animation.h"
@@ -84,6 +85,7 @@ std::string boardUnsettled() {
     session::PassLevel* level = session::PassLevel::action.get();
     if (level && !session::PassLevel::isLevelStart && !session::PassLevel::isWinFlag && !session::PassLevel::isLoseFlag)
         return "the level has not gone live";
+    if (hud::ReadyGoPanel::panel) return "the ready-go banner leaves";
     if (const hud::Guide* guide = hud::Guide::action.get(); guide && guide->preparing())
         return "the tutorial prepares its step";
     if (level && level->isRestChange) return "the board is being reshuffled";

@@ -12,7 +12,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/world.h"
 #include "foundation/components.h"
-#include "hud/tutorial_components.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_components.h"
 
@@ -28,7 +27,6 @@ void registerComponents() {
         ui::registerSoundComponents();
         ui::registerPanelComponents();
         board::registerBoardComponents();
-        hud::registerTutorialComponents();
         return true;
     }();
     (void)registered;

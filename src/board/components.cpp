@@ -10,6 +10,7 @@
 #include "board/spawn/grib_spawner.h"
 #include "board/spawn/top_spawner.h"
 #include "engine/scene/registry.h"
+#include "hud/tutorial_components.h"
 #include "session/bg_frozen.h"
 #include "session/box.h"
 #include "session/bubble.h"
@@ -41,6 +42,7 @@ void registerBoardComponents() {
     registerComponent<session::BgFrozen>("BgFrozen");
     registerComponent<FxPropRotation>("FxPropRotation");
     registerComponent<session::WolfUI>("WolfUI");
+    hud::registerTutorialComponents();  // the level scene's tutorial and its banner
 }
 
 }  // namespace board
