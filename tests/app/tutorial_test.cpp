@@ -143,7 +143,7 @@ TEST(Tutorial, LevelOneFromAnEmptySaveTakesOnlyTheGuidedSwapUntilItsTutorialEnds
     ASSERT_TRUE(overlayShows());
     EXPECT_TRUE(hud::GuideUI::action->_guide_icon_hand) << "the hand shows the swap";
     EXPECT_FALSE(foundation::DataManager::bRemindSwitch) << "no idle hint during the tutorial";
-    EXPECT_THAT(ask(driver, "widgets").dump(), testing::HasSubstr("Swipe the red candy down"));
+    EXPECT_THAT(ask(driver, "widgets").dump(), testing::HasSubstr("Swap these two candies"));
 
     // Any other swap is refused while the guided one shows, however valid.
     for (const char* other : {"swipe 0 0 up", "swipe 3 0 right", "swipe 2 4 down"}) {
