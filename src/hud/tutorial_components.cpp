@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "hud/guide.h"
 #include "hud/guide_ui.h"
+#include "hud/play_panel.h"
 #include "hud/ready_go_panel.h"
 
 namespace hud {
@@ -12,6 +13,7 @@ void registerTutorialComponents() {
     engine::registerComponent<Guide>("Guide");
     engine::registerComponent<GuideUI>("GuideUI");
     engine::registerComponent<ReadyGoPanel>("ReadyGoPanel");
+    engine::registerComponent<PlayPanel>("PlayPanel");
 }
 
 }  // namespace hud

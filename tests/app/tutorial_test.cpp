@@ -1,12 +1,14 @@
 // The tutorial and the ready-go banner played through the real game: the banner before the first swipe, the
 // tutorial's guided swap as the only swap taken, broken scripts, skip, and the first six levels won by the board's
 // own move search with their tutorials followed.
+#include "board/level/level_manager.h"
 #include "board_support.h"
 #include "engine/core/log.h"
 #include "foundation/data_manager.h"
 #include "foundation/scene_manager.h"
 #include "hud/guide.h"
 #include "hud/guide_ui.h"
+#include "hud/play_panel.h"
 #include "hud/ready_go_panel.h"
 #include "session/pass_level.h"
 
@@ -256,6 +258,42 @@ TEST(Tutorial, ALevelLeftDuringItsTutorialLeavesTheHintOnForTheNext) {
     ask(driver, "settle");
     EXPECT_FALSE(overlayShows());
     EXPECT_TRUE(foundation::DataManager::bRemindSwitch);
+}
+
+// The level-start panel shows the level's saved stars and what it asks for, and starts the level only with a life.
+TEST(Tutorial, TheLevelStartPanelShowsTheStarsAndStartsOnlyWithALife) {
+    for (const int stars : {0, 2, 3}) {
+        SCOPED_TRACE("stars " + std::to_string(stars));
+        app::Options options = shippedLevel(3, 1);
+        options.level.reset();
+        options.scene = "LevelScene";
+        app::Driver driver(options);
+        ask(driver, "set DB_LoveCount 0");
+        ask(driver, "set DB_LevelStar_3 " + std::to_string(stars));
+        ask(driver, "settle");
+        board::LevelManager::Instance().iLevelIndex = 3;
+        foundation::DataManager::iSelectNowLv = 3;
+        ask(driver, "open Play");
+        ask(driver, "settle");
+        const hud::PlayPanelDetail& shown = hud::PlayPanel::panel->detail;
+        EXPECT_EQ(shown.star1_Node->activeSelf(), stars >= 1);
+        EXPECT_EQ(shown.star2_Node->activeSelf(), stars >= 2);
+        EXPECT_EQ(shown.star3_Node->activeSelf(), stars >= 3);
+        const std::string widgets = ask(driver, "widgets").dump();
+        EXPECT_THAT(widgets, testing::HasSubstr("Level 3"));
+        EXPECT_THAT(widgets, testing::HasSubstr("Reach every goal in 16 moves!"));
+
+        ask(driver, "tap StartButton");
+        ask(driver, "wait 1");
+        EXPECT_TRUE(panelOpen(driver, "Play")) << "no life, no start";
+        ask(driver, "set DB_LoveCount 1");
+        ask(driver, "tap StartButton");
+        ask(driver, "wait 1");
+        ask(driver, "settle");
+        EXPECT_EQ(ask(driver, "state")["scene"], "GameScene");
+        EXPECT_EQ(moves(driver), 16);
+        EXPECT_EQ(ask(driver, "get DB_LoveCount")["value"], 1) << "starting spends no life";
+    }
 }
 
 // The first six levels, their tutorials followed, are won by the board's own move search within their moves.
