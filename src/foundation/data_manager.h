@@ -144,6 +144,10 @@ public:
     bool bRetrySkill2 = false;
     bool bRetryAdd2Skill = false;
     bool bSelectPlaySkill3 = false;  // the third pre-level booster is chosen for this level
+    // The item that the gold shop's daily row offers for confirmation: its item number, its row in the daily list,
+    // its name and remark keys, how many and for how much gold.
+    int BuySkillIndex = 0, BuySkillId = 0, BuySkillCount = 0, BuySkillMoney = 0;
+    std::string BuySkillName, BuySkillIntro;
     bool bLoseTip = false;
     int iLoseTipCount1 = 0;  // the lose panel's hint: what was still to collect, and of which key
     std::string iLoseTipCount2;

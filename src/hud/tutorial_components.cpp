@@ -4,6 +4,7 @@
 #include "hud/guide.h"
 #include "hud/guide_ui.h"
 #include "hud/play_panel.h"
+#include "hud/read_buy.h"
 #include "hud/ready_go_panel.h"
 
 namespace hud {
@@ -14,6 +15,7 @@ void registerTutorialComponents() {
     engine::registerComponent<GuideUI>("GuideUI");
     engine::registerComponent<ReadyGoPanel>("ReadyGoPanel");
     engine::registerComponent<PlayPanel>("PlayPanel");
+    engine::registerComponent<ReadBuy>("ReadBuy");
 }
 
 }  // namespace hud

@@ -4,13 +4,18 @@
 #include "board/level/level_manager.h"
 #include "board_support.h"
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/text/text.h"
+#include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/scene_manager.h"
 #include "hud/guide.h"
 #include "hud/guide_ui.h"
 #include "hud/play_panel.h"
+#include "hud/read_buy.h"
 #include "hud/ready_go_panel.h"
 #include "session/pass_level.h"
+#include "ui/ui_manager.h"
 
 #include <gmock/gmock.h>
 
@@ -293,6 +298,59 @@ TEST(Tutorial, TheLevelStartPanelShowsTheStarsAndStartsOnlyWithALife) {
         EXPECT_EQ(ask(driver, "state")["scene"], "GameScene");
         EXPECT_EQ(moves(driver), 16);
         EXPECT_EQ(ask(driver, "get DB_LoveCount")["value"], 1) << "starting spends no life";
+    }
+}
+
+// The item confirmation buys once for gold, takes the item off the daily list and closes; without enough gold it
+// says so and stays open.
+TEST(Tutorial, TheItemConfirmationBuysOnceOrSaysThereIsNotEnoughGold) {
+    const struct {
+        int gold;
+        int price;
+        bool bought;
+    } cases[] = {{50, 100, false}, {25000, 10000, true}, {9999, 9999, true}};
+    for (const auto& buy : cases) {
+        SCOPED_TRACE("price " + std::to_string(buy.price));
+        app::Options options = shippedLevel(1, 1);
+        options.level.reset();
+        options.scene = "LevelScene";
+        app::Driver driver(options);
+        ask(driver, "set db_gold " + std::to_string(buy.gold));
+        ask(driver, "set DB_BuyInitlist2 7");
+        ask(driver, "settle");
+        foundation::DataManager& data = foundation::DataManager::Instance();
+        data.BuySkillIndex = 3;
+        data.BuySkillId = 7;
+        data.BuySkillCount = 2;
+        data.BuySkillMoney = buy.price;
+        data.BuySkillIntro = "LOADINGTEXT3";
+        ui::UIManager::Instance().OpenUI(ui::EnumUIType::ReadBuy);  // the window, not the panel of that name
+        ask(driver, "wait 1");
+        ASSERT_TRUE(hud::ReadBuy::action);
+        const float priceX = hud::ReadBuy::action->node().at("Panel/BuyBtn/SkillMoney").position().x;
+        EXPECT_FLOAT_EQ(priceX, buy.price > hud::ReadBuy::widePrice ? 0 : 30) << "a fifth digit moves the price left";
+        const std::string widgets = ask(driver, "widgets").dump();
+        EXPECT_THAT(widgets, testing::HasSubstr("x2"));
+        EXPECT_THAT(widgets, testing::HasSubstr("Boosters like the spoon"));
+
+        ask(driver, "tap BuyBtn");
+        // The press is answered 0.2 s after the click.
+        for (int i = 0; i < 30 && hud::ReadBuy::action && hud::ReadBuy::action->benter; ++i) ask(driver, "wait 0.0167");
+        if (!buy.bought) {
+            const engine::Node* toast = engine::world().find("Toast");
+            ASSERT_TRUE(toast) << "a toast says why";
+            EXPECT_THAT(toast->getInChildren<engine::Text>()->text(), testing::HasSubstr("Not enough gold!"));
+            EXPECT_TRUE(hud::ReadBuy::action) << "the window stays open";
+            EXPECT_EQ(ask(driver, "get db_gold")["value"], buy.gold);
+            EXPECT_EQ(ask(driver, "get DB_BuyInitlist2")["value"], 7);
+            continue;
+        }
+        ASSERT_TRUE(hud::ReadBuy::action) << "the window is still on its way out";
+        hud::ReadBuy::action->Buy();  // a second press while it closes
+        ask(driver, "wait 1");
+        EXPECT_FALSE(hud::ReadBuy::action) << "the window closes";
+        EXPECT_EQ(ask(driver, "get db_gold")["value"], buy.gold - buy.price) << "bought once";
+        EXPECT_EQ(ask(driver, "get DB_BuyInitlist2")["value"], 0) << "the item leaves the daily list";
     }
 }
 
