@@ -13,6 +13,8 @@
 #include "engine/scene/node.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
+#include "hud/guide.h"
+#include "hud/ready_go_panel.h"
 #include "session/bubble.h"
 #include "session/pass_level.h"
 #include "ui/base_ui_animation.h"
@@ -81,6 +83,11 @@ std::string boardUnsettled() {
     if (!logic || logic->failed()) return "";
     if (!logic->GameReday) return "the board is being built";
     session::PassLevel* level = session::PassLevel::action.get();
+    if (level && !session::PassLevel::isLevelStart && !session::PassLevel::isWinFlag && !session::PassLevel::isLoseFlag)
+        return "the level has not gone live";
+    if (hud::ReadyGoPanel::panel) return "the ready-go banner leaves";
+    if (const hud::Guide* guide = hud::Guide::action.get(); guide && guide->preparing())
+        return "the tutorial prepares its step";
     if (level && level->isRestChange) return "the board is being reshuffled";
     if (level)
         if (std::string win = level->winBusy(); !win.empty()) return win;

@@ -12,6 +12,7 @@
 #include "engine/scene/registry.h"
 #include "hud/level_screen_components.h"
 #include "results/finale_components.h"
+#include "hud/tutorial_components.h"
 #include "session/bg_frozen.h"
 #include "session/box.h"
 #include "session/bubble.h"
@@ -51,6 +52,7 @@ void registerBoardComponents() {
     hud::registerLevelScreenComponents();
     // The level scene also holds the win screen and its panels.
     results::registerFinaleComponents();
+    hud::registerTutorialComponents();  // the level scene's tutorial and its banner
 }
 
 }  // namespace board

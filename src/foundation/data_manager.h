@@ -112,8 +112,9 @@ public:
     static inline bool isreplay = false;
     static inline bool bClick = true;  // buttons react only while set
     static constexpr float btnAnimationTime = 0.2f;
-    static inline bool bSkillIng = false;  // a board routine or booster runs; input and boosters wait
-    bool bplayGameSkill = false;           // level-start placements run
+    static inline bool bRemindSwitch = true;  // the idle hint and the dead-board test run; off during a tutorial
+    static inline bool bSkillIng = false;     // a board routine or booster runs; input and boosters wait
+    bool bplayGameSkill = false;              // level-start placements run
     bool MusicSwitch = true;
     bool SoundSwitch = true;
     bool bChange_BG_Music = false;          // a level's music was replaced by the win, boss or lose track or stopped
@@ -153,6 +154,10 @@ public:
     static inline bool NowPanda = false;
     static inline int iPandaCount = 0;
     static inline bool isShowAD = false;  // a banner stands under the level screen's bottom bar
+    // The item that the gold shop's daily row offers for confirmation: its item number, its row in the daily list,
+    // its name and remark keys, how many and for how much gold.
+    int BuySkillIndex = 0, BuySkillId = 0, BuySkillCount = 0, BuySkillMoney = 0;
+    std::string BuySkillName, BuySkillIntro;
     bool bLoseTip = false;
     int iLoseTipCount1 = 0;  // the lose panel's hint: what was still to collect, and of which key
     std::string iLoseTipCount2;

@@ -14,6 +14,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/table.h"
 #include "hud/game_panel_ui.h"
+#include "hud/ready_go_panel.h"
 #include "session/bubble.h"
 #include "session/candy_ico.h"
 #include "ui/base_ui_animation.h"
@@ -92,12 +93,13 @@ void PassLevel::resetLevelFlags() {
     isLevelSwitch = true;
     iMoveCount = 0;
     DataManager::bSkillIng = false;
+    DataManager::bRemindSwitch = true;
     DataManager::Instance().bplayGameSkill = false;
     if (ui::BaseUIAnimation* flights = ui::BaseUIAnimation::action.get()) flights->flyCount = 0;
     bReadyWinUI = true;
 }
 
-// The level opens at once: the ready-go banner that will open it is not on the level screen yet.
+// The level goes live when the ready-go banner closes.
 void PassLevel::start() {
     isLoseFlag = false;
     isStartGame = false;
@@ -105,7 +107,7 @@ void PassLevel::start() {
     isWinFlag = false;
     iNowbCheckTipTime = 0;
     startRoutine(idleHint());
-    isLevelStart = true;
+    hud::ReadyGoPanel::Open();
 }
 
 void PassLevel::update() {

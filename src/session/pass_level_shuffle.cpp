@@ -180,7 +180,9 @@ engine::Routine PassLevel::reshuffle(bool bauto) {
         }
         if (std::none_of(perKey.begin(), perKey.end(),
                          [](const auto& entry) { return entry.second >= fewestToMatch; })) {
+            // Lost before any deal: nothing is being reshuffled any more.
             lose();
+            isRestChange = false;
             co_return;
         }
 
@@ -198,6 +200,7 @@ engine::Routine PassLevel::reshuffle(bool bauto) {
         }
         if (DealList.empty()) {
             lose();
+            isRestChange = false;
             co_return;
         }
         if (bauto) {

@@ -21,6 +21,7 @@
 #include "foundation/scene_manager.h"
 #include "foundation/table.h"
 #include "hud/game_panel_ui.h"
+#include "hud/guide.h"
 #include "session/pass_level.h"
 #include "session/skill_level.h"
 #include "ui/sound_controller.h"
@@ -215,6 +216,8 @@ void GameLogic::swipe() {
         picked.SetBackAnimation2(side);
         return;
     }
+    const hud::Guide* guide = hud::Guide::action.get();
+    if (guide && !guide->allowsSwap(picked.row(), picked.col(), target.row(), target.col())) return;
     CandySpawner& spawner = *CandySpawner::spawn;
     if (!spawner.DistanceChecker(picked, target)) return;
     if (LevelManager::iNowMove < 1) {
@@ -225,6 +228,7 @@ void GameLogic::swipe() {
     target.HideTips();
     if (!spawner.RuleChecker(picked, target)) return;
     acceptMove();
+    if (hud::Guide* tutorial = hud::Guide::action.get(); tutorial && tutorial->isOpenGuide) tutorial->GuideIE();
 }
 
 CandyObj* GameLogic::GetSelectObj(const CandyObj& candy, int row, int col) {

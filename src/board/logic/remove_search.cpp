@@ -711,6 +711,7 @@ void RemoveControlle::CheckStalemateGoIEnumerator(bool bshuffle) {
     // No hint while a booster is being aimed: its marks are on the board.
     if (const session::SkillLevel* boosters = session::SkillLevel::action.get(); boosters && boosters->bskill_spoon)
         return;
+    if (!foundation::DataManager::bRemindSwitch) return;  // a tutorial shows
     // Nothing is judged while a flea jumps or a cover is going.
     if (covers::anyJumpingOrGoing()) return;
 

@@ -67,6 +67,13 @@ public:
     static bool CheckSkillType(const CandyObj& candy, SkillType skillType);
     void ClearisQingpingList();
 
+    // The tutorial.
+    /// Draws the pieces of the cells that `marks` ([row][col]) marks above 0 over the tutorial's mask.
+    void GuideEnhanceSprite(const std::vector<std::vector<std::string>>& marks);
+    /// Every piece back under the mask.
+    void GuideRestoreSprite();
+    static constexpr int guideLiftOrder = 1001;
+
     /// The piece at (row, col), or null off the board or on an empty cell.
     CandyObj* at(int row, int col) const { return CandyObjArray.get(row, col, nullptr); }
     /// Every piece on the board in board order: columns left to right, rows bottom to top.

@@ -428,7 +428,9 @@ TEST_F(SearchTest, ABoardWithTwoOfEachColourIsLostWithoutADeal) {
     play(drawing);
     run(0.3);
     EXPECT_TRUE(PassLevel::isLoseFlag);
-    EXPECT_EQ(ui::UI::Instance().openTypes(), std::vector{ui::UIPanelType::Lose}) << "the lose panel opens";
+    // The lose panel opens over whatever is open (here the ready-go banner of the level's first second).
+    ASSERT_FALSE(ui::UI::Instance().openTypes().empty());
+    EXPECT_EQ(ui::UI::Instance().openTypes().back(), ui::UIPanelType::Lose) << "the lose panel opens";
     EXPECT_EQ(board(), drawing);
     expectPiecesOnTheirCells();
 }
