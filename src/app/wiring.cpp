@@ -12,8 +12,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/world.h"
 #include "foundation/components.h"
-#include "hud/panels/level_panel_components.h"
-#include "results/lose/lose_components.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_components.h"
 
@@ -29,8 +27,6 @@ void registerComponents() {
         ui::registerSoundComponents();
         ui::registerPanelComponents();
         board::registerBoardComponents();
-        results::registerLoseComponents();
-        hud::registerLevelPanelComponents();
         return true;
     }();
     (void)registered;

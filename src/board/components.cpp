@@ -11,8 +11,10 @@
 #include "board/spawn/top_spawner.h"
 #include "engine/scene/registry.h"
 #include "hud/level_screen_components.h"
-#include "results/finale_components.h"
+#include "hud/panels/level_panel_components.h"
 #include "hud/tutorial_components.h"
+#include "results/finale_components.h"
+#include "results/lose/lose_components.h"
 #include "session/bg_frozen.h"
 #include "session/box.h"
 #include "session/bubble.h"
@@ -52,7 +54,10 @@ void registerBoardComponents() {
     hud::registerLevelScreenComponents();
     // The level scene also holds the win screen and its panels.
     results::registerFinaleComponents();
-    hud::registerTutorialComponents();  // the level scene's tutorial and its banner
+    hud::registerTutorialComponents();
+    // The panels of a level's end, pause and help.
+    results::registerLoseComponents();
+    hud::registerLevelPanelComponents();  // the level scene's tutorial and its banner
 }
 
 }  // namespace board

@@ -1,5 +1,7 @@
 #include "hud/unlook_panel.h"
 
+#include "hud/game_panel_ui.h"
+
 #include "engine/clip/animator.h"
 #include "engine/core/ease.h"
 #include "engine/core/log.h"
@@ -128,6 +130,7 @@ void UnlookPanel::OnClaimButton() {
 }
 
 void UnlookPanel::Unskill(int index) {
+    if (GamePanelUI* screen = GamePanelUI::action.get()) screen->unSkill(index);
     engine::log::info("booster {} is unlocked on the level screen", boosterOf(index));
     if (session::PassLevel* level = session::PassLevel::action.get()) level->PlayWinAnim();
 }

@@ -17,6 +17,8 @@
 #include "foundation/scene_manager.h"
 #include "foundation/user_manager.h"
 #include "foundation/util.h"
+#include "hud/game_panel_ui.h"
+#include "hud/game_ui.h"
 #include "session/pass_level.h"
 #include "ui/base_ui_animation.h"
 #include "ui/btn_animation_base.h"
@@ -184,9 +186,13 @@ void WinScreen::PlayWinAnim() {
 void WinScreen::slideAway() {
     if (session::PassLevel* level = session::PassLevel::action.get(); level && level->Screen_play)
         engine::tween(*level->Screen_play).moveY(slideDepth, slideSeconds).inWorld();
-    for (const char* name : {"Canvas/GoalStrip", "Canvas/GamePanelUI", "TopParent1"})
+    for (const char* name : {"Canvas/GoalStrip", "TopParent1"})
         if (engine::Node* found = engine::world().find(name))
             engine::tween(*found).moveBy({0, canvasSlide}, slideSeconds);
+    // The level screen is a canvas of its own: its widgets go down out of view.
+    if (hud::GamePanelUI* screen = hud::GamePanelUI::action.get())
+        for (const auto& widget : screen->node().children())
+            engine::tween(*widget).moveBy({0, canvasSlide}, slideSeconds);
 }
 
 engine::Routine WinScreen::sequence() {
@@ -227,7 +233,10 @@ void WinScreen::PlayStarAni() {
 }
 
 engine::Routine WinScreen::starsAndAfter() {
+    hud::GameUI* overlay = hud::GameUI::action.get();
+    if (overlay) overlay->ShowWinTopGoldAndBox();
     co_await engine::seconds(beforeExit);
+    if ((overlay = hud::GameUI::action.get())) overlay->lineAdd1();
     co_await engine::seconds(beforeExitShown);
     setActive(ExitBtn, true);
     if (ExitBtn) ui::BaseUIAnimation::instance().CreateButton(ExitBtn, false);
@@ -301,6 +310,7 @@ engine::Routine WinScreen::piggyBank() {
     }
     if (!bendZhu) {
         bendZhu = true;
+        if (hud::GameUI* overlay = hud::GameUI::action.get()) overlay->clickBaoxiang = false;
         bank->play("fx_jinzhu_end");
         auto ended = bank->waitForEnd();
         co_await ended;

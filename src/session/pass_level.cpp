@@ -249,6 +249,7 @@ engine::Routine PassLevel::winRoutine() {
     finaleRunning_ = true;
     engine::log::info("level {} won with {} points", board::LevelManager::Instance().iLevelIndex,
                       board::LevelManager::Instance().GetScore());
+    ui::UI::Instance().OpenPanel(ui::UIPanelType::TipWin);
     co_await engine::seconds(winTipPoll);
     while (!board::LevelManager::Instance().isPlayTipWinUI && winTipOpen()) co_await engine::seconds(winTipPoll);
     startRoutine(PrepareKillSkill());

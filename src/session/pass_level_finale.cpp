@@ -18,6 +18,7 @@
 #include "foundation/saved_keys.h"
 #include "foundation/table.h"
 #include "foundation/user_manager.h"
+#include "hud/game_panel_ui.h"
 #include "session/pass_level.h"
 #include "ui/sound_controller.h"
 #include "ui/ui.h"
@@ -66,6 +67,7 @@ void tickBoard() {
 engine::Routine movesShownLater(int moves, float delay) {
     if (delay > 0) co_await engine::seconds(delay);
     board::LevelManager::iNowMove = moves;
+    if (hud::GamePanelUI* screen = hud::GamePanelUI::action.get()) screen->SetMovesView(moves, 0);
 }
 
 }  // namespace
@@ -231,6 +233,7 @@ bool PassLevel::open_skill() {
 }
 
 void PassLevel::PlayAnimationWin1() {
+    if (hud::GamePanelUI* screen = hud::GamePanelUI::action.get()) screen->DescMoves_Img();
     engine::Node* parent = engine::world().find("TopParent1");
     if (!parent) parent = engine::world().find("Canvas");
     if (!parent) return;

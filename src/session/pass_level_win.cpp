@@ -44,7 +44,7 @@ void PassLevel::OnWinUIClose() {
 std::string PassLevel::winBusy() const {
     if (finaleRunning_) {
         for (const ui::UIPanelType open : ui::UI::Instance().openTypes())
-            if (open == ui::UIPanelType::TipWin) return "";
+            if (open == ui::UIPanelType::TipWin) return "the win tip shows";
         return finaleSettling_ ? "the last specials of the win go off" : "the win finale runs";
     }
     if (const hud::UnlookPanel* unlock = hud::UnlookPanel::panel.get(); unlock && unlock->opening())

@@ -21,6 +21,7 @@
 #include "foundation/user_manager.h"
 #include "hud/game_panel_ui.h"
 #include "hud/game_ui.h"
+#include "hud/skill_bg.h"
 #include "session/pass_level.h"
 #include "session/skill_droper.h"
 #include "ui/sound_controller.h"
@@ -250,6 +251,10 @@ void SkillLevel::OpenSkill() {
         screen->OpenSkill(false);
     }
     if (hud::GameUI* overlay = hud::GameUI::action.get()) overlay->OpenSkill();
+    if (hud::SkillBg* banner = hud::SkillBg::action.get()) {
+        banner->OpenSkill(false);
+        banner->ShowSkillIcon(int(put_SkillType));
+    }
 }
 
 void SkillLevel::CloseSkill() {
@@ -266,6 +271,7 @@ void SkillLevel::CloseSkill() {
         screen->CloseSkill(true, false);
     }
     if (hud::GameUI* overlay = hud::GameUI::action.get()) overlay->CloseSkill(true);
+    if (hud::SkillBg* banner = hud::SkillBg::action.get()) banner->CloseSkill(true, false);
 }
 
 void SkillLevel::finished() {

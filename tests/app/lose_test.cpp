@@ -367,10 +367,11 @@ TEST_F(LoseTest, TheHintTurnsItsPagesUntilOK) {
     EXPECT_EQ(panels(), json::array());
 }
 
-// The win tip records the result, closes itself after 1.8 s, and opens the daily challenges from level 25.
+// The win tip cheers, closes itself after 1.8 s and opens the daily challenges from level 25; the result is the
+// finale's to save, once.
 class WinTip : public LoseTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
-TEST_P(WinTip, RecordsTheResultAndClosesItself) {
+TEST_P(WinTip, ClosesItselfAndLeavesTheResultToTheFinale) {
     const auto [level, challengeOpen] = GetParam();
     start("lose-tipwin", 0);
     ask(*driver, "set DB_ChallengeOpen 0");  // as before the start-up's first pick of the daily challenges
@@ -383,8 +384,8 @@ TEST_P(WinTip, RecordsTheResultAndClosesItself) {
     EXPECT_EQ(panels(), json::array({"TipWin"}));
     EXPECT_EQ(saved("DB_ChallengeOpen"), challengeOpen);
     EXPECT_EQ(saved("DB_OpenChallengeUI" + foundation::Util::GetNowTime_Day()), challengeOpen);
-    EXPECT_EQ(saved("DB_LevelStar_" + std::to_string(level)), 2);
-    EXPECT_EQ(saved("DB_LevelScore_" + std::to_string(level)), 1234);
+    EXPECT_EQ(saved("DB_LevelStar_" + std::to_string(level)), 0);
+    EXPECT_EQ(saved("DB_LevelScore_" + std::to_string(level)), 0);
     EXPECT_FALSE(DataManager::isreplay);
     ask(*driver, "wait 1.0");
     EXPECT_EQ(panels(), json::array());

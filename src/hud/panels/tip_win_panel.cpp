@@ -30,9 +30,8 @@ void TipWinPanel::InitUI() {
     ui::playUiSound("cheer");
     if (ui::MusicController* music = ui::MusicController::Music.get()) music->BG_Win_play();
     foundation::SetLanguageText(detail.CheerText_Text->node(), "TipWin_Text");
-    const board::LevelManager& level = board::LevelManager::Instance();
-    foundation::UserManager::Instance().SetLevelStarAndScore(DataManager::iSelectNowLv, level.iStarResult,
-                                                             level.GetScore());
+    // The result is saved once, by the finale, when its board has come to rest: saving it here too would count
+    // one win twice (the sums, the chest, the streak and the daily three-star count).
     startRoutine(IEClose());
 }
 
