@@ -1,4 +1,7 @@
 #include "hud/game_panel_ui.h"
+#include "hud/guide.h"
+#include "hud/guide_ui.h"
+#include "hud/ready_go_panel.h"
 
 #include "board/level/level_manager.h"
 #include "board/logic/drop_controller.h"
@@ -301,7 +304,7 @@ bool GamePanelUI::CheckUseSkill() const {
 }
 
 bool GamePanelUI::pauseRefused() const {
-    // The ready-go banner and the tutorial's steps refuse it too, once they are on the level screen.
+    if (GuideUI::action || ReadyGoPanel::panel) return true;  // a tutorial step or the ready-go banner shows
     return isUseQP() || data().bplayGameSkill || DataManager::bSkillIng || PassLevel::isWinFlag || !CheckUseSkill();
 }
 
@@ -466,7 +469,9 @@ void GamePanelUI::GuideRestoreSpritePanda() {
 
 void GamePanelUI::OpenpandaSkill() {
     if (!panda || !panda->skillReady) return;
-    if (DataManager::isPanda) {
+    Guide* guide = Guide::action.get();
+    const bool guided = guide && guide->ClickPanda;  // the tutorial waits for this tap and keeps the panda
+    if (DataManager::isPanda && !guided) {
         DataManager::NowPanda = DataManager::isPanda = false;
         DataManager::iPandaCount = 0;
         if (GameUI* overlay = GameUI::action.get()) overlay->CloseBgFrozen(false);
@@ -476,6 +481,7 @@ void GamePanelUI::OpenpandaSkill() {
     DataManager::NowPanda = DataManager::isPanda = true;
     DataManager::iPandaCount = 0;
     if (GameUI* overlay = GameUI::action.get()) overlay->OpenBgFrozen();
+    if (guided) guide->ActionNext();
 }
 
 // Developer buttons.

@@ -1,5 +1,7 @@
 #include "hud/guide.h"
 
+#include "hud/game_panel_ui.h"
+
 #include "board/logic/drop_controller.h"
 #include "board/logic/remove_controlle.h"
 #include "board/spawn/candy_spawner.h"
@@ -216,13 +218,17 @@ void Guide::showStep() {
 // The goal counters stand on the goal strip in this game; the moves counter and the panda meter belong to the level
 // screen, which lifts them itself.
 void Guide::liftSpecial(bool lift) {
-    if (SpecialUI == "TASK") {
+    GamePanelUI* screen = GamePanelUI::action.get();
+    if (SpecialUI == "TASKCOUNT") {
+        if (screen) lift ? screen->GuideEnhanceSprite() : screen->GuideRestoreSprite();
+    } else if (SpecialUI == "TASK") {
         if (session::PassLevel* level = session::PassLevel::action.get())
             for (session::Bubble* counter : level->AllTargetBubbles)
                 lift ? counter->GuideEnhanceSprite() : counter->GuideRestoreSprite();
     } else if (SpecialUI == "PANDASKILL") {
         ClickPanda = lift;
         _PANDASKILL = lift;
+        if (screen) lift ? screen->GuideEnhanceSpritePanda() : screen->GuideRestoreSpritePanda();
     } else if (SpecialUI == "WOLFUI") {
         if (session::WolfUI* wolf = session::WolfUI::wolfui.get())
             lift ? wolf->GuideEnhanceSprite() : wolf->GuideRestoreSprite();

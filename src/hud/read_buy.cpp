@@ -1,5 +1,7 @@
 #include "hud/read_buy.h"
 
+#include "shop/pay_manager.h"
+
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -91,6 +93,7 @@ void ReadBuy::Buy() {
         const std::string slot = dailyListKey + std::to_string(i);
         if (data.GetDBKey(slot, 0) == iSkillId) data.SaveDBKey(slot, 0);
     }
+    shop::PayManager::Instance().buyForID(iSkillIndex, data.BuySkillCount);
     CloseUI(false);
 }
 
