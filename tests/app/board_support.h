@@ -4,6 +4,7 @@
 #include "app/text_level.h"
 #include "board/logic/remove_controlle.h"
 #include "engine/core/log.h"
+#include "hud/guide.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -67,6 +68,34 @@ inline void expectRefused(const TextLevel& level, const std::string& name, const
     ASSERT_EQ(after["errors"].size(), 1u) << after.dump();
     EXPECT_THAT(after["errors"][0].get<std::string>(), testing::HasSubstr(says));
     engine::log::takeErrors();
+}
+
+inline std::string direction(int fromRow, int fromCol, int toRow, int toCol) {
+    if (toRow > fromRow) return "up";
+    if (toRow < fromRow) return "down";
+    return toCol > fromCol ? "right" : "left";
+}
+
+// Plays the tutorial as the player is shown: the guided swap where the hand points, the next button otherwise.
+inline void followTutorial(app::Driver& driver) {
+    for (int step = 0; step < 10; ++step) {
+        const hud::Guide* guide = hud::Guide::action.get();
+        if (!guide || !guide->isOpenGuide) return;
+        if (guide->isguideCandyContr != 1) {
+            ask(driver, "tap BtnObj");
+        } else {
+            std::vector<std::pair<int, int>> guided;
+            for (int r = 0; r < int(guide->GuideObj->size()); ++r)
+                for (int c = 0; c < int((*guide->GuideObj)[std::size_t(r)].size()); ++c)
+                    if ((*guide->GuideObj)[std::size_t(r)][std::size_t(c)] == "2") guided.emplace_back(r, c);
+            ASSERT_EQ(guided.size(), 2u);
+            const auto [r1, c1] = guided[0];
+            const auto [r2, c2] = guided[1];
+            ask(driver, "swipe " + std::to_string(r1) + " " + std::to_string(c1) + " " + direction(r1, c1, r2, c2));
+        }
+        ask(driver, "settle");
+    }
+    FAIL() << "the tutorial did not end in ten steps";
 }
 
 }  // namespace test

@@ -104,34 +104,6 @@ bool overlayShows() {
     return hud::GuideUI::action.get() != nullptr;
 }
 
-std::string direction(int fromRow, int fromCol, int toRow, int toCol) {
-    if (toRow > fromRow) return "up";
-    if (toRow < fromRow) return "down";
-    return toCol > fromCol ? "right" : "left";
-}
-
-// Plays the tutorial as the player is shown: the guided swap where the hand points, the next button otherwise.
-void followTutorial(app::Driver& driver) {
-    for (int step = 0; step < 10; ++step) {
-        const hud::Guide* guide = hud::Guide::action.get();
-        if (!guide || !guide->isOpenGuide) return;
-        if (guide->isguideCandyContr != 1) {
-            ask(driver, "tap BtnObj");
-        } else {
-            std::vector<std::pair<int, int>> guided;
-            for (int r = 0; r < int(guide->GuideObj->size()); ++r)
-                for (int c = 0; c < int((*guide->GuideObj)[std::size_t(r)].size()); ++c)
-                    if ((*guide->GuideObj)[std::size_t(r)][std::size_t(c)] == "2") guided.emplace_back(r, c);
-            ASSERT_EQ(guided.size(), 2u);
-            const auto [r1, c1] = guided[0];
-            const auto [r2, c2] = guided[1];
-            ask(driver, "swipe " + std::to_string(r1) + " " + std::to_string(c1) + " " + direction(r1, c1, r2, c2));
-        }
-        ask(driver, "settle");
-    }
-    FAIL() << "the tutorial did not end in ten steps";
-}
-
 TEST(Tutorial, LevelOneFromAnEmptySaveTakesOnlyTheGuidedSwapUntilItsTutorialEnds) {
     app::Driver driver(shippedLevel(1, 5));
     // The banner opens as the level starts; until it closes the board takes no swipe.
@@ -362,7 +334,7 @@ TEST(Tutorial, TheFirstSixLevelsAreWonByTheMoveSearch) {
             app::Driver driver(shippedLevel(level, seed));
             ask(driver, "settle");
             ASSERT_TRUE(overlayShows()) << "every one of the first six levels has a tutorial";
-            followTutorial(driver);
+            test::followTutorial(driver);
             json board = ask(driver, "board");
             for (int move = 0; move < 40 && !board["won"].get<bool>() && board["moves"].get<int>() > 0; ++move) {
                 const std::string swipe = test::botMove();
