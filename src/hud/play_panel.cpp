@@ -1,5 +1,7 @@
 #include "hud/play_panel.h"
 
+#include "hud/skill_play_btn.h"
+
 #include "board/level/level_manager.h"
 #include "engine/core/log.h"
 #include "foundation/data_manager.h"
@@ -15,6 +17,9 @@
 namespace hud {
 namespace {
 
+constexpr int preLevelBoosters = 3;
+constexpr int firstPreLevelBooster = 9;  // five more moves, a striped candy and a colour ball: 9, 10, 11
+
 void replaceCount(std::string& text, int n) {
     if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, std::to_string(n));
 }
@@ -25,7 +30,11 @@ void PlayPanel::InitUI() {
     panel = engine::Ref<PlayPanel>(*this);
     foundation::DataManager& data = foundation::DataManager::Instance();
     data.b_openGoolgeVideo = false;
-    data.bSelectPlaySkill3 = false;
+    data.bSelectPlaySkill1 = data.bSelectPlaySkill2 = data.bSelectPlaySkill3 = false;
+    // The three pre-level boosters, each shown by its own button: count, plus, tick, or the level that opens it.
+    for (int i = 0; i < preLevelBoosters; ++i)
+        if (engine::Node* slot = node().find("bg/SkillFather/S_SkillPlayButton" + std::to_string(i + 1)))
+            if (auto* button = slot->get<SkillPlayBtn>()) button->InitSkill(firstPreLevelBooster + i);
     board::LevelManager& level = board::LevelManager::Instance();
     if (level.iLevelIndex <= 0) level.iLevelIndex = 1;
     try {
