@@ -48,6 +48,7 @@ inline nlohmann::json ask(app::Driver& driver, const std::string& command) {
 
 // The move that the board's own search finds: the piece to swipe and which way.
 inline std::string botMove() {
+    if (!board::RemoveControlle::Controlle) return "";  // no board on this screen
     const auto move = board::RemoveControlle::Controlle->CheckStalemate(false, false, false);
     if (!move) return "";
     static const char* names[] = {"", "up", "down", "left", "right"};
