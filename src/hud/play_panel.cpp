@@ -69,6 +69,7 @@ void PlayPanel::showStars(int stars) {
 
 void PlayPanel::OnStartButton() {
     foundation::UserManager& user = foundation::UserManager::Instance();
+    user.refreshLives();  // the lives that the clock has given back since they were last counted
     if (user.getPower() < iCutLove && user.getLoveInfinite() <= 0) return;
     if (foundation::DataManager::isLocalDataLeve) {
         board::LevelManager::isNetLoadOver = false;

@@ -237,6 +237,7 @@ TEST_P(LivesRow, ShowsTheLivesAndBreaksTheOneBefore) {
     const LivesCase& c = GetParam();
     start("lose-lives", 0);
     ask(*driver, "set DB_LoveCount " + std::to_string(c.lives));
+    ask(*driver, "set DB_FullLoveTime 9999999999");  // the missing lives are still on their way
     if (c.unlimited)
         ask(*driver, "set DB_LoveInfinite " + std::to_string(DataManager::Instance().GetAudioNowTime() + 3600));
     runOutOfMoves();

@@ -246,6 +246,7 @@ TEST(Tutorial, TheLevelStartPanelShowsTheStarsAndStartsOnlyWithALife) {
         options.scene = "LevelScene";
         app::Driver driver(options);
         ask(driver, "set DB_LoveCount 0");
+        ask(driver, "set DB_FullLoveTime 9999999999");  // the missing lives are still on their way
         ask(driver, "set DB_LevelStar_3 " + std::to_string(stars));
         ask(driver, "settle");
         board::LevelManager::Instance().iLevelIndex = 3;
@@ -264,6 +265,7 @@ TEST(Tutorial, TheLevelStartPanelShowsTheStarsAndStartsOnlyWithALife) {
         ask(driver, "wait 1");
         EXPECT_TRUE(panelOpen(driver, "Play")) << "no life, no start";
         ask(driver, "set DB_LoveCount 1");
+        ask(driver, "set DB_FullLoveTime 9999999999");  // the missing lives are still on their way
         ask(driver, "tap StartButton");
         ask(driver, "wait 1");
         ask(driver, "settle");

@@ -100,6 +100,7 @@ void LosePanel::LoadStar() {
         return;
     }
     detail.loveicon_Node->setActive(false);
+    user.refreshLives();  // the lives that the clock has given back since they were last counted
     const int lives = std::clamp(user.getPower(), 0, lifeIcons);
     for (int icon = 1; icon <= lifeIcons; ++icon) lifeIcon(icon).setActive(icon > lifeIcons - lives);
     if (lives < lifeIcons) {
