@@ -119,8 +119,8 @@ void GamePanelUI::bindButtons() {
     bind(skillButtons[2], [this] { skill_brush(); });
     bind(skillButtons[3], [this] { skill_xipai(); });
     bind(skillButtons[4], [this] { skill_cream(); });
-    // The panda answers the press itself, not its release.
-    if (engine::Node* face = panda ? panda->PandaPat : nullptr)
+    // The panda answers the press itself, not its release. The face is looked up here: the meter has not woken yet.
+    if (engine::Node* face = panda ? panda->node().child("pandaSkilliCon") : nullptr)
         if (auto* button = face->get<engine::Button>()) button->onDown([this] { OpenpandaSkill(); });
 }
 

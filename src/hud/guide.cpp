@@ -13,6 +13,7 @@
 #include "foundation/numbers.h"
 #include "hud/guide_script.h"
 #include "hud/guide_ui.h"
+#include "hud/panda_skill.h"
 #include "session/bubble.h"
 #include "session/pass_level.h"
 #include "session/wolf_ui.h"
@@ -228,6 +229,8 @@ void Guide::liftSpecial(bool lift) {
     } else if (SpecialUI == "PANDASKILL") {
         ClickPanda = lift;
         _PANDASKILL = lift;
+        // The step waits for a tap on the full meter, and the meter never fills by itself.
+        if (lift && screen && screen->panda) screen->panda->ShowReady();
         if (screen) lift ? screen->GuideEnhanceSpritePanda() : screen->GuideRestoreSpritePanda();
     } else if (SpecialUI == "WOLFUI") {
         if (session::WolfUI* wolf = session::WolfUI::wolfui.get())

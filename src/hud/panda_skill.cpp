@@ -70,6 +70,13 @@ void PandaSkill::ResetScore() {
     startRoutine(progress());
 }
 
+void PandaSkill::ShowReady() {
+    stopAllRoutines();
+    skillReady = true;
+    if (Scoreprogress) Scoreprogress->setFill(1);
+    if (!ready_ && fxParent_) ready_ = engine::Ref<engine::Node>(engine::world().instantiate(pandai_fx, fxParent_));
+}
+
 void PandaSkill::Thehighest() {
     node().setOrder(guideOrder);
 }

@@ -44,6 +44,8 @@ public:
     void AddScore(int score) { iScore += score; }
     /// After the panda was used: empty again, the glow gone, and the meter filling anew.
     void ResetScore();
+    /// Full and ready at once, with its glow: the tutorial shows the panda this way, since nothing fills the meter.
+    void ShowReady();
     /// Lifts the meter above the tutorial's mask, and back.
     void Thehighest();
     void Restore();

@@ -11,6 +11,7 @@
 #include "foundation/scene_manager.h"
 #include "hud/guide.h"
 #include "hud/guide_ui.h"
+#include "hud/panda_skill.h"
 #include "hud/play_panel.h"
 #include "hud/read_buy.h"
 #include "hud/ready_go_panel.h"
@@ -219,6 +220,28 @@ TEST(Tutorial, SkipStopsAStepThatIsStillSettling) {
     ask(driver, test::botMove());
     ask(driver, "settle");
     EXPECT_EQ(moves(driver), 18);
+}
+
+// The panda step shows the meter full, though nothing has filled it, and a tap on it is what ends the step.
+TEST(Tutorial, ThePandaStepShowsTheMeterReadyAndEndsWithItsTap) {
+    json panda = buttonStep("PANDASKILL");
+    panda["BtnText"] = "";
+    app::Driver driver(tutorialOptions(tutorialLevel("tutorial-panda", script({panda, buttonStep("END")}).dump())));
+    ask(driver, "settle");
+    ASSERT_TRUE(overlayShows());
+    const hud::Guide& guide = *hud::Guide::action;
+    ASSERT_EQ(guide.SpecialUI, "PANDASKILL");
+    EXPECT_TRUE(guide.ClickPanda);
+    EXPECT_TRUE(guide.GET_PANDASKILL());
+    ASSERT_TRUE(hud::PandaSkill::action);
+    EXPECT_TRUE(hud::PandaSkill::action->skillReady);
+    ask(driver, "tap pandaSkilliCon");
+    ask(driver, "settle");
+    ASSERT_TRUE(overlayShows());
+    EXPECT_EQ(hud::Guide::action->SpecialUI, "END") << "the tap led on to the next step";
+    EXPECT_TRUE(foundation::DataManager::isPanda);
+    EXPECT_FALSE(hud::Guide::action->GET_PANDASKILL());
+    EXPECT_TRUE(ask(driver, "state")["errors"].empty());
 }
 
 // Leaving a level while its tutorial shows must not keep the idle hint and the dead-board test off in the next.
