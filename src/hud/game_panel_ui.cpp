@@ -501,7 +501,8 @@ void GamePanelUI::onApplicationPause(bool paused) {
 }
 
 engine::Routine GamePanelUI::afterResume() {
-    if (!ui::UI::Instance().nothingOpen()) co_return;
+    // A panel or a tutorial step already holds the player; the pause panel would only cover it.
+    if (!ui::UI::Instance().nothingOpen() || GuideUI::action) co_return;
     for (float tried = 0; tried <= resumeTryFor; tried += resumeTry) {
         if (!isUseQP() && !data().bplayGameSkill && !DataManager::bSkillIng && !PassLevel::isWinFlag &&
             CheckUseSkill()) {

@@ -181,7 +181,6 @@ private:
 
     std::array<engine::Ref<engine::Node>, 5> glows_{};
     bool checking_ = false;  // an out-of-moves check is running
-    bool pausedOnce_ = false;
 };
 
 /// The cells that a delivery may land on, in the order that the pick counts them; see the placements.

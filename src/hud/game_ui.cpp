@@ -112,10 +112,10 @@ void GameUI::ShowEffectText(std::string_view key) {
     });
 }
 
+// The chest row keeps what it showed at the level's start, so that the win screen's growth starts from there.
 void GameUI::ShowWinTopGoldAndBox() {
     if (WinTopObj) WinTopObj->setActive(true);
     ResGB();
-    ResBaoxiang();
 }
 
 void GameUI::ResGB() {
@@ -140,10 +140,12 @@ void GameUI::ResBaoxiang() {
     showChest(float(passed) / target);
 }
 
+// The win has been recorded by now: a level passed for the first time already counts towards the chest, so the
+// fill grows to what is saved and never past it.
 void GameUI::lineAdd1() {
     const DataManager& data = DataManager::Instance();
     const int passed = data.GetDBKey(foundation::keys::chestProgress, 0);
-    nextamount = float(passed + 1) / float(chestTarget(data.GetDBKey("DB_baoxiangCount", 0)));
+    nextamount = float(passed) / float(chestTarget(data.GetDBKey("DB_baoxiangCount", 0)));
     startRoutine(growChest());
 }
 

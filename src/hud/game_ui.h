@@ -42,7 +42,8 @@ public:
     /// Shows the gold count at the top of the win screen, and refreshes it from the saved gold.
     void ShowWinTopGoldAndBox();
     void ResGB();
-    /// Grows the chest's fill to the next step, then rewrites its text; or recomputes both at once.
+    /// On the win screen, grows the chest's fill from what the level's start showed to the saved progress, then
+    /// rewrites its text; or recomputes both at once.
     void lineAdd1();
     void ResBaoxiang();
     void ClickOpenBaoxiang();

@@ -12,6 +12,8 @@
 #include "foundation/scene_manager.h"
 #include "foundation/user_manager.h"
 #include "hud/game_panel_ui.h"
+#include "hud/game_ui.h"
+#include "hud/guide_ui.h"
 #include "hud/skill_play_btn.h"
 #include "session/pass_level.h"
 
@@ -319,6 +321,64 @@ TEST(LevelScreen, DeliveriesPickACandidateButTheLastAndNeverTheSameCellTwiceAmon
         EXPECT_NE(picked, all.back());
         last = picked;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Level 7 of a data folder of its own, with a tutorial of one step that waits for its button.
+app::Options levelWithATutorialStep(const std::string& name) {
+    const auto folder = test::writeLevel(threeInARow(), name);
+    const auto levels = folder / "Data" / "level";
+    json level = json::parse(std::ifstream(levels / "lv1_1.txt"));
+    level["isOpenGuide"] = 1;
+    std::filesystem::remove(levels / "lv1_1.txt");
+    std::ofstream(levels / "lv7_1.txt") << level.dump();
+    const json step = {{"BtnText", "Guide_Next"}, {"sText", "Guide_1_3"},   {"sTextPosX", 0},       {"sTextPosY", 120},
+                       {"SpecialUI", ""},         {"isguideCandyContr", 0}, {"guideCandy", nullptr}};
+    std::filesystem::create_directories(folder / "Data" / "guide");
+    std::ofstream(folder / "Data" / "guide" / "lv7.txt")
+        << json{{"guideListCount", "1"}, {"guideList", {{"Setp1", step}}}}.dump();
+    app::Options options = test::levelOptions(folder);
+    options.level = 7;
+    return options;
+}
+
+TEST(LevelScreen, BackFromTheBackgroundDuringATutorialStepTheLevelDoesNotPause) {
+    app::Driver driver(levelWithATutorialStep("screen-resume-tutorial"));
+    ask(driver, "settle");
+    ASSERT_TRUE(hud::GuideUI::action) << "the tutorial's step shows";
+    ask(driver, "background");
+    ask(driver, "foreground");
+    ask(driver, "wait 2.2");
+    EXPECT_TRUE(ask(driver, "get houtaiPause")["value"].is_null());
+    EXPECT_TRUE(ask(driver, "state")["panels"].empty());
+    EXPECT_TRUE(hud::GuideUI::action);
+}
+
+engine::Node& chestRow(const std::string& part) {
+    return hud::GameUI::action->node().at("WinTopObj/Chest/" + part);
+}
+
+// The first win of a level counts one level towards the chest: the win screen's row grows from what the level's
+// start showed to the new count, and no further.
+TEST(LevelScreen, TheChestRowOfTheWinScreenGrowsByTheLevelJustPassed) {
+    test::TextLevel level = threeInARow();
+    level.goals = R"([{"A": 3}])";
+    level.moves = 2;
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "screen-chest")));
+    ask(driver, "settle");
+    EXPECT_EQ(chestRow("Count").require<engine::Text>().text(), "0/5");
+    EXPECT_FLOAT_EQ(chestRow("Bar/Fill").require<engine::Image>().fill(), 0);
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "settle");
+    ask(driver, "wait 3");
+    ASSERT_EQ(ask(driver, "get DB_BaoxiangLevel")["value"], 1);
+    EXPECT_EQ(chestRow("Count").require<engine::Text>().text(), "1/5");
+    const float fill = chestRow("Bar/Fill").require<engine::Image>().fill();
+    EXPECT_GE(fill, 0.2f);
+    EXPECT_LT(fill, 0.2f + 0.03f) << "one step of growth at most past the count";
 }
 
 }  // namespace
