@@ -14,6 +14,7 @@
 #include "results/win_screen.h"
 #include "results/wininrow_panel.h"
 #include "session/pass_level.h"
+#include "session/skill_level.h"
 
 #include <gmock/gmock.h>
 
@@ -301,6 +302,29 @@ TEST(Finale, TheBoosterBannerShowsTheAimedBoosterAndClosesAgain) {
     banner.CloseSkill(true, false);
     EXPECT_FALSE(shown("Canvas/SkillBg/maskBg"));
     EXPECT_FALSE(shown("Canvas/SkillBg/banner"));
+}
+
+// The close mark on the banner puts the aimed booster away: nothing is spent and the board takes moves again.
+TEST(Finale, TheBannersCloseMarkPutsTheAimedBoosterAwayUnused) {
+    app::Driver driver(optionsFor(levelFolder(1, "finale-banner-close"), 1));
+    ask(driver, "set DB_iNowPassLevelID 9");  // the spoon is unlocked
+    ask(driver, "settle");
+    const int before = session::SkillLevel::held(session::Put_SkillType::skill_spoon);
+    ASSERT_GT(before, 0);
+    ask(driver, "tap Skill1_Btn");
+    ask(driver, "wait 0.4");
+    ASSERT_TRUE(session::SkillLevel::action->bskill_spoon);
+    ASSERT_TRUE(shown("Canvas/SkillBg/banner/CloseImg"));
+    ask(driver, "tap CloseImg");
+    ask(driver, "wait 0.3");
+    EXPECT_FALSE(session::SkillLevel::action->bskill_spoon);
+    EXPECT_FALSE(shown("Canvas/SkillBg/banner"));
+    EXPECT_EQ(session::SkillLevel::held(session::Put_SkillType::skill_spoon), before);
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "settle");
+    EXPECT_LT(ask(driver, "board")["moves"].get<int>(), 10) << "the board takes the swap, not the spoon";
+    EXPECT_EQ(session::SkillLevel::held(session::Put_SkillType::skill_spoon), before);
+    EXPECT_TRUE(engine::log::takeErrors().empty());
 }
 
 // The level that a win belongs to decides what comes between the finale and the stars: a first pass of levels 3

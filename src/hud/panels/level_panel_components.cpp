@@ -1,6 +1,7 @@
 #include "hud/panels/level_panel_components.h"
 
 #include "engine/scene/registry.h"
+#include "hud/panels/close_img_script.h"
 #include "hud/panels/help_panel.h"
 #include "hud/panels/hint_panel.h"
 #include "hud/panels/pause_panel.h"
@@ -16,6 +17,7 @@ void registerLevelPanelComponents() {
     engine::registerComponent<HintPanel>("HintPanel");
     engine::registerComponent<TipWinPanel>("TipWinPanel");
     engine::registerComponent<ShortMessage>("ShortMessage");
+    engine::registerComponent<CloseImgScript>("CloseImgScript");
 }
 
 }  // namespace hud

@@ -1,6 +1,6 @@
 #pragma once
-/// The short cheer after a won level: it records the result, may unlock the daily challenges, and closes itself
-/// after a moment, which lets the win finale go on. Published in `panel` while open.
+/// The short cheer after a won level: it may unlock the daily challenges and closes itself after a moment, which
+/// lets the win finale go on; the finale records the result. Published in `panel` while open.
 #include "engine/routine/routine.h"
 #include "ui/panel_declaration.h"
 
