@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/scene_manager.h"
+#include "hud/guide.h"
 #include "level_frames.h"
 #include "session/pass_level.h"
 
@@ -88,9 +89,13 @@ inline BotFigures measureUndrawnSpeed(double gameSeconds, std::uint64_t seed) {
         engine::World& world = driver.app().world();
         std::optional<std::string> swipe;
         bool nextLevel = false;
+        bool skipTutorial = false;
         if (app::settled(world) && app::boardUnsettled().empty()) {
-            if (!levelOver()) swipe = botMove();
-            nextLevel = !swipe;
+            // A level's tutorial takes only its own swaps: the bot skips it, as a player who knows the game does.
+            const hud::Guide* guide = hud::Guide::action.get();
+            skipTutorial = guide && guide->isOpenGuide && !levelOver();
+            if (!skipTutorial && !levelOver()) swipe = botMove();
+            nextLevel = !skipTutorial && !swipe;
         }
         const auto begun = processorTime();
         if (nextLevel) {
@@ -100,6 +105,9 @@ inline BotFigures measureUndrawnSpeed(double gameSeconds, std::uint64_t seed) {
             ++figures.levels;
             driver.app().step();
             ++steps;
+        } else if (skipTutorial) {
+            ask(driver, "tap skipBtnObj");
+            steps += 2;  // a press and a release
         } else if (swipe) {
             ask(driver, *swipe);
             ++figures.swipes;
