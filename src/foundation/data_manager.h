@@ -99,7 +99,8 @@ public:
     // moving to a level; and what the end of a window's exit opens next.
     bool bGameingOpenUI = false;
     bool OpenUILive_Money = false;
-    bool bLevelMoveing = false;
+    bool bLevelMoveing = false;   // the avatar walks to a newly opened level: level buttons ignore presses
+    bool bLevelMoveing2 = false;  // the map's arrival has not finished: level buttons ignore presses
     bool bBuyLivesUI = false;
     bool bOpenShopUI = false;
     bool bOpenSign = false;
@@ -179,6 +180,11 @@ public:
     /// The booster that the booster-unlocked panel shows, by its reward item number (1 spoon, 2 shuffle, 3 brush,
     /// 4 dropper, 5 cream).
     static inline int FreeDropsID = 0;
+    static inline int FreeDropsCount = 0;
+    /// The reward item of the map's booster tip last shown.
+    static inline int iClickRewardBtnLVID = 0;
+    /// The star activity's switch: nothing in this edition turns it on.
+    static inline bool XingHuoDong = false;
     int iPowerTime = 0;
 
 private:
