@@ -107,9 +107,9 @@ private:
     void buildPositions();
     void placeAtStart();
     engine::Routine checkLoadEnd();
-    engine::Routine starsThenWalk();
 
-    bool arrived_ = false;
+    // The scene objects' paths, found when the scene wakes.
+    std::string scrollViewPath_, avatarPath_, cloudUpPath_, cloudDownPath_;
 };
 
 }  // namespace map

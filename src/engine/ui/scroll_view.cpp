@@ -66,6 +66,11 @@ void ScrollView::start() {
     lastCorner_ = content() ? contentBounds().min : Vec2{0, 0};
 }
 
+void ScrollView::setVertical(bool vertical) {
+    if (!vertical) stop();
+    vertical_ = vertical;
+}
+
 void ScrollView::onDisable() {
     dragging_ = false;
     stop();

@@ -25,6 +25,8 @@ public:
     void setContent(Node* content) { content_.set(content); }
     bool horizontal() const { return horizontal_; }
     bool vertical() const { return vertical_; }
+    /// Switching an axis off also ends the content's glide.
+    void setVertical(bool vertical);
     bool dragging() const { return dragging_; }
     /// Design pixels a second, in the view's space.
     Vec2 velocity() const { return velocity_; }

@@ -1,0 +1,21 @@
+#include "map/map_components.h"
+
+#include "engine/scene/registry.h"
+#include "map/level_scene.h"
+#include "map/map_btn.h"
+#include "map/map_cell.h"
+#include "map/map_controller.h"
+#include "map/scroll_loop_controller.h"
+
+namespace map {
+
+void registerMapComponents() {
+    using engine::registerComponent;
+    registerComponent<MapController>("MapController");
+    registerComponent<ScrollLoopController>("ScrollLoopController");
+    registerComponent<MapCell>("MapCell");
+    registerComponent<MapBtn>("MapBtn");
+    registerComponent<LevelScene>("LevelScene");
+}
+
+}  // namespace map
