@@ -3,6 +3,7 @@
 #include "app/board_inspection.h"
 #include "app/game_app.h"
 #include "app/inspection.h"
+#include "app/map_inspection.h"
 #include "engine/core/log.h"
 #include "engine/world.h"
 #include "platform/preferences.h"
@@ -133,9 +134,9 @@ std::string Driver::run(std::string_view line) {
             ensureStarted();
             double waited = 0;
             step();
-            while (!settled(app_->world()) || !boardUnsettled().empty()) {
+            while (!settled(app_->world()) || !boardUnsettled().empty() || !mapUnsettled().empty()) {
                 if (waited >= settleLimit) {
-                    const std::string board = boardUnsettled();
+                    const std::string board = boardUnsettled() + mapUnsettled();
                     throw Refused("the game did not settle within 120 s" + (board.empty() ? "" : ": " + board));
                 }
                 step();
@@ -159,6 +160,13 @@ std::string Driver::run(std::string_view line) {
             ensureStarted();
             auto& input = app_->world().input();
             input.queue({.kind = engine::InputEvent::Kind::release, .pixel = input.pointerPixel()});
+            step();
+        } else if (verb == "wheel") {
+            expectWords(args, 3, "wheel X Y LINES");
+            ensureStarted();
+            app_->world().input().queue({.kind = engine::InputEvent::Kind::wheel,
+                                         .pixel = {float(number(args[1], "x")), float(number(args[2], "y"))},
+                                         .wheel = float(number(args[3], "lines"))});
             step();
         } else if (verb == "key") {
             expectWords(args, 1, "key NAME");

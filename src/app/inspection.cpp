@@ -12,6 +12,7 @@
 #include "engine/ui/raycast.h"
 #include "engine/world.h"
 #include "foundation/scene_manager.h"
+#include "ui/btn_animation_base.h"
 #include "ui/enum_ui_type.h"
 #include "ui/ui.h"
 #include "ui/ui_manager.h"
@@ -79,7 +80,13 @@ bool settled(engine::World& world) {
     const std::string& scene = world.sceneName();
     const bool passingThrough =
         scene == foundation::SceneManager::startScene || scene == foundation::SceneManager::loadingScene;
-    return !passingThrough && !world.sceneChangePending() && !world.startsPending();
+    if (passingThrough || world.sceneChangePending() || world.startsPending()) return false;
+    // A button that was clicked acts once it has sprung back to its size.
+    bool acting = false;
+    eachActiveNode(world, [&acting](engine::Node& node) {
+        if (const auto* button = node.get<ui::BtnAnimationBase>(); button && button->acting()) acting = true;
+    });
+    return !acting;
 }
 
 engine::Vec2 tapTarget(engine::World& world, std::string_view name) {

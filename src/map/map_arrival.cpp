@@ -106,7 +106,9 @@ void MapController::OpenNextLevelBtn() {
 }
 
 engine::Routine MapController::IEOPENUI(bool isUnlockLevel) {
+    popUpsPending = true;
     co_await engine::seconds(popUpDelay);
+    popUpsPending = false;
     DataManager& data = DataManager::Instance();
     data.bLevelMoveing = data.bLevelMoveing2 = false;
     openGoogleUI(isUnlockLevel);

@@ -30,6 +30,8 @@ class MapController final : public engine::Component {
 public:
     /// The live map; null outside the map scene.
     static inline engine::Ref<MapController> controller;
+    /// The arrival's pop-ups wait to be opened.
+    static inline bool popUpsPending = false;
 
     static constexpr float pageHeight = 1280;
     static constexpr float pageCentreX = 360;

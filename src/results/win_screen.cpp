@@ -404,9 +404,8 @@ void WinScreen::NextBtnCallBack() {
     const std::string today = foundation::keys::composed(winsOfDay, foundation::Util::GetNowTime_Day());
     data().SaveDBKey(today, data().GetDBKey(today, 0) + 1);
     data().SaveDBKey(levelKind, std::string_view("normal"));
-    // Until the map is there, Next plays the next level at once.
-    DataManager::iSelectNowLv = std::min(played + 1, DataManager::iLevelMax);
-    foundation::SceneManager::Instance().ChangeScene(foundation::EnumSceneType::GameScene);
+    // The map shows the stars and walks to the level the win opened, whose start panel then opens.
+    foundation::SceneManager::Instance().ChangeScene(foundation::EnumSceneType::LevelScene);
 }
 
 void WinScreen::OnWinUIClose() {

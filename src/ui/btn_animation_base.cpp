@@ -86,10 +86,13 @@ void BtnAnimationBase::leave() {
 void BtnAnimationBase::click() {
     playUiSound("button");
     isPointDown = false;
+    actingUntil_ = engine::gameTime().gameTime() + UpBtnTime + engine::stepSeconds;
     engine::tween(node()).scale(1, UpBtnTime).onComplete([self = engine::Ref<BtnAnimationBase>(this)] {
         if (self && self->action) self->action();
     });
 }
+
+bool BtnAnimationBase::acting() const { return engine::gameTime().gameTime() < actingUntil_; }
 
 bool BtnAnimationBase::interactable() const {
     const auto* button = get<engine::Button>();

@@ -27,6 +27,8 @@ public:
     void SetAction(std::function<void()> clicked) { action = std::move(clicked); }
     /// The idle pulse, again and again while the button stays interactable.
     void ButtonPingpong();
+    /// A click was taken and its action waits for the button's return to its size.
+    bool acting() const;
 
     void awake() override;
     void update() override;
@@ -47,6 +49,8 @@ private:
     void leave();
     void click();
     bool interactable() const;
+
+    double actingUntil_ = -1;  // game time by which a click's action has run
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // A new player's first level, from an empty save and by real input alone: the game opens level 1, its tutorial
-// leads the first swap, the player wins it, the finale and the win screen follow, and Next opens level 2.
+// leads the first swap, the player wins it, the finale and the win screen follow, Next leads to the map, where the
+// avatar walks on to level 2 and its start panel opens, and the start button opens level 2.
 #include "board/level/level_manager.h"
 #include "board_support.h"
 #include "foundation/data_manager.h"
@@ -10,7 +11,7 @@ namespace {
 
 using test::ask;
 
-TEST(FirstLevel, ANewPlayerIsLedThroughLevelOneWinsItAndGoesOnToLevelTwo) {
+TEST(FirstLevel, ANewPlayerIsLedThroughLevelOneWinsItAndGoesOnToLevelTwoByTheMap) {
     app::Options options;
     options.seeded = true;
     options.seed = 2;
@@ -35,8 +36,14 @@ TEST(FirstLevel, ANewPlayerIsLedThroughLevelOneWinsItAndGoesOnToLevelTwo) {
     EXPECT_EQ(ask(driver, "get DB_iNowPassLevelID")["value"].get<int>(), 1);
     ask(driver, "tap Next_Btn");
     ask(driver, "settle");
+    nlohmann::json state = ask(driver, "state");
+    EXPECT_EQ(state["scene"], "LevelScene");
+    EXPECT_EQ(state["panels"], nlohmann::json::array({"Play"})) << "the start panel of the level the win opened";
     EXPECT_EQ(board::LevelManager::Instance().iLevelIndex, 2);
+    ask(driver, "tap StartButton");
+    ask(driver, "settle");
     EXPECT_EQ(ask(driver, "state")["scene"], "GameScene");
+    EXPECT_EQ(board::LevelManager::Instance().iLevelIndex, 2);
     EXPECT_TRUE(engine::log::errors().empty()) << engine::log::errors().front();
 }
 

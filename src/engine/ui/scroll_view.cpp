@@ -155,7 +155,8 @@ void ScrollView::dragEnd(const PointerEvent& event) {
 }
 
 bool ScrollView::scroll(const PointerEvent& event) {
-    if (!content() || dragging_) return false;
+    // A view with both axes switched off keeps still (and lets the wheel go to the views around it).
+    if (!content() || dragging_ || (!vertical_ && !horizontal_)) return false;
     // Turning the wheel away shows what lies above, or to the left on a view that only scrolls across.
     const float lines = event.wheel * wheelLine;
     const Vec2 distance = vertical_ ? Vec2{0, -lines} : Vec2{lines, 0};
