@@ -1,5 +1,5 @@
 // The win played through the real game: a level won with moves left plays its finale, saves its result once and
-// shows the win screen, whose Next opens the next level; the streak, the unlocked booster and the piggy bank each
+// shows the win screen, whose Next leads to the map and the next level's start; the streak, the unlocked booster and the piggy bank each
 // come on the level that they belong to.
 #include "board/level/level_manager.h"
 #include "board_support.h"
@@ -232,7 +232,8 @@ TEST(Finale, MovesLeftBecomeSpecialsThatDetonateAndTheWinScreenPaysAndGoesOn) {
     ask(driver, "tap Next_Btn");
     ask(driver, "settle");
     const json state = ask(driver, "state");
-    EXPECT_EQ(state["scene"], "GameScene");
+    EXPECT_EQ(state["scene"], "LevelScene");
+    EXPECT_EQ(state["panels"], json::array({"Play"})) << "the map offers the level that the win opened";
     EXPECT_EQ(foundation::DataManager::iSelectNowLv, 2);
     EXPECT_EQ(board::LevelManager::Instance().iLevelIndex, 2);
     EXPECT_EQ(ask(driver, "get FB_Leveltype")["value"], "normal");

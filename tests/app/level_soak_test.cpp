@@ -25,7 +25,8 @@ TEST_P(LevelSoak, RandomInputNeverLeavesAnErrorOrAScreenWithNoWayOut) {
                    ("level-soak-" + std::to_string(seed) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(options.save);
     app::Driver driver(options);
-    ask(driver, "set DB_iNowPassLevelID 20");  // every booster open
+    // Every in-level booster open, and the map offers no level past the shipped ones.
+    ask(driver, "set DB_iNowPassLevelID 14");
     ask(driver, "settle");
     std::mt19937 pick{seed};
     const char* directions[] = {"up", "down", "left", "right"};

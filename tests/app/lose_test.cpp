@@ -217,9 +217,11 @@ TEST_F(LoseTest, RetryPlaysTheLevelAgainAndBackGoesToTheMap) {
     ask(*driver, "wait 0.1");
     ask(*driver, "settle");
     after = state();
+    // The map opens the lost level's start panel at once, and the replay request is spent.
     EXPECT_EQ(after["scene"], "LevelScene");
-    EXPECT_TRUE(DataManager::bReplay);
-    EXPECT_EQ(DataManager::iReplay, 1);
+    EXPECT_EQ(after["panels"], json::array({"Play"}));
+    EXPECT_FALSE(DataManager::bReplay);
+    EXPECT_EQ(board::LevelManager::Instance().iLevelIndex, 1);
     EXPECT_EQ(ask(*driver, "get FB_Leveltype")["value"], "normal");
     EXPECT_EQ(saved("FB_LevelLose1"), 2) << "each loss counts";
 }
@@ -299,9 +301,11 @@ TEST_F(LoseTest, PauseRestartGoesToTheMapToReopenTheLevel) {
     ask(*driver, "tap bg/Reset");
     ask(*driver, "wait 0.3");
     ask(*driver, "settle");
-    EXPECT_EQ(state()["scene"], "LevelScene");
-    EXPECT_TRUE(DataManager::bReplay);
-    EXPECT_EQ(DataManager::iReplay, 1);
+    const json after = state();
+    EXPECT_EQ(after["scene"], "LevelScene");
+    EXPECT_EQ(after["panels"], json::array({"Play"})) << "the map reopens the level's start panel";
+    EXPECT_FALSE(DataManager::bReplay);
+    EXPECT_EQ(board::LevelManager::Instance().iLevelIndex, 1);
     EXPECT_FALSE(DataManager::Instance().bOpenExitUI);
 }
 
