@@ -131,6 +131,25 @@ TEST_P(BoosterTip, ShowsAboveTheHighestLevelPassedWhileItsBoosterIsLocked) {
     fs::remove_all(data);
 }
 
+// The rule on its own, for the cases that a real save never reaches: the start-up unlocks every booster of a level
+// passed, so a tip on a level passed with its booster still locked must stay hidden all the same.
+TEST(BoosterTip, RuleAndTradedNumbers) {
+    struct Row {
+        int level, lockNumber, item;
+    };
+    for (const Row row : {Row{3, 1, 1}, Row{5, 4, 2}, Row{8, 3, 3}, Row{11, 2, 4}, Row{14, 5, 5}}) {
+        SCOPED_TRACE(row.level);
+        const auto tip = map::MapRewardBtnScript::tipOf(row.level);
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->lockNumber, row.lockNumber);
+        EXPECT_EQ(tip->item, row.item);
+        EXPECT_TRUE(map::MapRewardBtnScript::shows(row.level, row.level - 1, true));
+        EXPECT_FALSE(map::MapRewardBtnScript::shows(row.level, row.level, true));
+        EXPECT_FALSE(map::MapRewardBtnScript::shows(row.level, row.level - 1, false));
+    }
+    for (const int level : {0, 1, 4, 7, 13, 17, 800}) EXPECT_FALSE(map::MapRewardBtnScript::tipOf(level)) << level;
+}
+
 TEST(Clouds, StayClosedWhileStaticAndEndClearWhenOpened) {
     const nlohmann::json clouds = {{{"name", "Up"}, {"use", "Map/CloudUp"}},
                                    {{"name", "Down"}, {"use", "Map/CloudDown"}}};
