@@ -5,6 +5,7 @@
 #include "map/map_btn.h"
 #include "map/map_cell.h"
 #include "map/map_controller.h"
+#include "map/map_extras_components.h"
 #include "map/scroll_loop_controller.h"
 
 namespace map {
@@ -16,6 +17,7 @@ void registerMapComponents() {
     registerComponent<MapCell>("MapCell");
     registerComponent<MapBtn>("MapBtn");
     registerComponent<LevelScene>("LevelScene");
+    registerMapExtrasComponents();
 }
 
 }  // namespace map
