@@ -3,11 +3,11 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/economy_keys.h"
 #include "foundation/language.h"
 #include "foundation/saved_keys.h"
-#include "foundation/scene_type.h"
 #include "foundation/user_manager.h"
 #include "foundation/util.h"
 #include "map/level_scene_ui.h"
@@ -36,6 +36,7 @@ constexpr std::string_view alwaysHidden[] = {"CdKeyBtn", "FaceBookKeyBtn", "Goog
 constexpr const char* signDoneKey = "DB_GGQianDaoBooL";
 constexpr const char* lotteryNextKey = "DB_Lottey_NextTime";
 constexpr int highestStarLevel = 800;
+constexpr std::string_view levelSceneName = "GameScene";
 
 }  // namespace
 
@@ -57,7 +58,8 @@ void LevelSceneUI::show(std::string_view name, bool shown) const {
 }
 
 bool LevelSceneUI::inLevelScene() const {
-    return DataManager::Instance().ChangeSceneType == foundation::EnumSceneType::GameScene;
+    // The scene that the overlay stands in, not the one last asked for: a scene opened directly asks for none.
+    return engine::world().sceneName() == levelSceneName;
 }
 
 void LevelSceneUI::awake() {
