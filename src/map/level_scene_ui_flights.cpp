@@ -48,6 +48,8 @@ LevelSceneUI::CoinSpread LevelSceneUI::coinsFor(int amount) {
 
 void LevelSceneUI::CreateGoldIcon(int iGold) {
     if (inLevelScene()) return;
+    // Counted from now, so that a refresh right after the grant leaves the new gold to the count-up.
+    coinsInFlight += coinsFor(iGold).coins;
     startRoutine(flyCoins(iGold));
 }
 
@@ -55,17 +57,17 @@ engine::Routine LevelSceneUI::flyCoins(int iGold) {
     co_await engine::seconds(flightStartDelay);
     const CoinSpread spread = coinsFor(iGold);
     const int share = iGold / spread.coins;
-    engine::Node* target = widget("GoldIcon");
-    if (!target || !right_) co_return;
     for (int i = 0; i < spread.coins; ++i) {
+        engine::Node* target = widget("GoldIcon");
+        if (!target || !right_) {
+            coinsInFlight = 0;
+            co_return;
+        }
         engine::Node& coin = engine::world().instantiate("Map/FlyCoin", &node());
         coin.setPosition(scattered(coinsFrom, spread.spread));
         coin.setParent(*right_, true);
-        ++coinsInFlight;
         ui::BaseUIAnimation::instance().GoldAnimation(coin, target->worldPosition(), share);
         co_await engine::nextStep();
-        target = widget("GoldIcon");
-        if (!target) co_return;
     }
 }
 

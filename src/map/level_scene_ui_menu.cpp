@@ -3,8 +3,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "foundation/language.h"
 #include "foundation/data_manager.h"
+#include "foundation/language.h"
 #include "foundation/util.h"
 #include "map/level_scene_ui.h"
 #include "ui/base_ui_animation.h"
@@ -39,17 +39,17 @@ void LevelSceneUI::wirePanelButton(std::string_view name, std::string_view panel
     const bool shipped = panelShipped(panelType);
     found->setActive(shipped && button);
     if (!shipped || !button) return;
-    button->onClick([this, node = engine::Ref<engine::Node>(*found), type = *ui::parsePanelType(panelType),
-                     closeMenuFirst] {
-        if (!DataManager::bClick || !node) return;
-        ui::BaseUIAnimation::instance().ClickButton(*node);
-        startRoutine([](engine::Ref<LevelSceneUI> self, ui::UIPanelType open, bool closeFirst) -> engine::Routine {
-            co_await engine::seconds(DataManager::btnAnimationTime);
-            if (!self) co_return;
-            if (closeFirst && bLevelOpenBtn) self->OpenBtn();
-            ui::UI::Instance().OpenPanel(open);
-        }(engine::Ref<LevelSceneUI>(*this), type, closeMenuFirst));
-    });
+    button->onClick(
+        [this, node = engine::Ref<engine::Node>(*found), type = *ui::parsePanelType(panelType), closeMenuFirst] {
+            if (!DataManager::bClick || !node) return;
+            ui::BaseUIAnimation::instance().ClickButton(*node);
+            startRoutine([](engine::Ref<LevelSceneUI> self, ui::UIPanelType open, bool closeFirst) -> engine::Routine {
+                co_await engine::seconds(DataManager::btnAnimationTime);
+                if (!self) co_return;
+                if (closeFirst && bLevelOpenBtn) self->OpenBtn();
+                ui::UI::Instance().OpenPanel(open);
+            }(engine::Ref<LevelSceneUI>(*this), type, closeMenuFirst));
+        });
 }
 
 void LevelSceneUI::wireButtons() {
@@ -75,7 +75,8 @@ void LevelSceneUI::wireButtons() {
         if (auto* button = toggle_->get<engine::Button>()) button->onClick([this] { OpenBtn(); });
     }
     if (backBtn_)
-        if (auto* button = backBtn_->get<engine::Button>()) button->onClick([this] {
+        if (auto* button = backBtn_->get<engine::Button>())
+            button->onClick([this] {
                 if (!DataManager::bClick) return;
                 ui::BaseUIAnimation::instance().ClickButton(*backBtn_);
                 SETMAP();

@@ -31,8 +31,8 @@ engine::Node* findNamed(engine::Node& from, std::string_view name) {
 }
 
 // Buttons that this edition never shows: accounts, gift codes, the store's gift pack and VIP.
-constexpr std::string_view alwaysHidden[] = {"CdKeyBtn", "FaceBookKeyBtn", "GoogleLibaoBtn", "GoogleLibaoTime",
-                                             "GoogleVIPBtn", "ChallengeBtn", "LotterUIHongdian"};
+constexpr std::string_view alwaysHidden[] = {"CdKeyBtn",     "FaceBookKeyBtn", "GoogleLibaoBtn",  "GoogleLibaoTime",
+                                             "GoogleVIPBtn", "ChallengeBtn",   "LotterUIHongdian"};
 constexpr const char* signDoneKey = "DB_GGQianDaoBooL";
 constexpr const char* lotteryNextKey = "DB_Lottey_NextTime";
 constexpr int highestStarLevel = 800;
@@ -83,14 +83,16 @@ void LevelSceneUI::start() {
     if (data.GetDBKey(keys::composed(signDoneKey, sTime), 0) == 1) show("SignHongdian", false);
     LoadStars();
     foundation::UserManager::Instance().ClearBackSkill();
-    if (data.GetDBKey(keys::challengeOpen, 0) == 1 && !ui::UI::Instance().panelPath(ui::UIPanelType::Challenge).empty()) {
+    if (data.GetDBKey(keys::challengeOpen, 0) == 1 &&
+        !ui::UI::Instance().panelPath(ui::UIPanelType::Challenge).empty()) {
         show("ChallengeBtn", true);
         ResChallenge();
     }
     // The menu's labels.
-    const std::pair<const char*, const char*> labels[] = {
-        {"SetText1", "MapMenuCdKey"}, {"SetText2", "MapMenuMail"}, {"SetText3", "MapMenuFriend"},
-        {"SetText4", "MapMenuSetting"}};
+    const std::pair<const char*, const char*> labels[] = {{"SetText1", "MapMenuCdKey"},
+                                                          {"SetText2", "MapMenuMail"},
+                                                          {"SetText3", "MapMenuFriend"},
+                                                          {"SetText4", "MapMenuSetting"}};
     for (const auto& [name, key] : labels)
         if (engine::Node* label = widget(name)) foundation::SetLanguageText(*label, key);
     if (top_) top_->setActive(!inLevelScene());

@@ -43,30 +43,29 @@ void MapBtnscriptFun::configure(const engine::Fields& fields) {
 void MapBtnscriptFun::start() {
     DataManager& data = DataManager::Instance();
     switch (EnumUITypeType) {
-    case winStreak:
-        if (data.GetDBKey(keys::highestLevelPassed, 0) < winStreakFromLevel) {
-            node().destroy();
-            return;
+        case winStreak:
+            if (data.GetDBKey(keys::highestLevelPassed, 0) < winStreakFromLevel) {
+                node().destroy();
+                return;
+            }
+            break;
+        case piggyBank: {
+            if (data.GetDBKey(piggyOpenKey, 0) == 0) {
+                node().destroy();
+                return;
+            }
+            FeizhuBtn = engine::Ref<MapBtnscriptFun>(*this);
+            const int gold = data.GetDBKey(piggyGoldKey, 0);
+            loop(gold >= piggyBankFull ? "full" : "no_full", false);
+            setCount(fmt::format("{}/{}", gold, piggyBankFull));
+            break;
         }
-        break;
-    case piggyBank: {
-        if (data.GetDBKey(piggyOpenKey, 0) == 0) {
-            node().destroy();
-            return;
-        }
-        FeizhuBtn = engine::Ref<MapBtnscriptFun>(*this);
-        const int gold = data.GetDBKey(piggyGoldKey, 0);
-        loop(gold >= piggyBankFull ? "full" : "no_full", false);
-        setCount(fmt::format("{}/{}", gold, piggyBankFull));
-        break;
-    }
-    case chest:
-        ResLang();
-        baoxiangBtn = engine::Ref<MapBtnscriptFun>(*this);
-        showChest();
-        break;
-    default:
-        break;
+        case chest:
+            ResLang();
+            baoxiangBtn = engine::Ref<MapBtnscriptFun>(*this);
+            showChest();
+            break;
+        default: break;
     }
     if (auto* button = get<engine::Button>())
         button->onClick([this] {
@@ -84,10 +83,10 @@ void MapBtnscriptFun::onDestroy() {
 void MapBtnscriptFun::Click() {
     ui::UIPanelType panel = ui::UIPanelType::WininrowPanel;
     switch (EnumUITypeType) {
-    case piggyBank: panel = ui::UIPanelType::feizhuPanel; break;
-    case chest: panel = ui::UIPanelType::baoxiangPanel; break;
-    case giftCode: panel = ui::UIPanelType::CdKey; break;
-    default: DataManager::WininrowPanelOpenReward = false; break;
+        case piggyBank: panel = ui::UIPanelType::feizhuPanel; break;
+        case chest: panel = ui::UIPanelType::baoxiangPanel; break;
+        case giftCode: panel = ui::UIPanelType::CdKey; break;
+        default: DataManager::WininrowPanelOpenReward = false; break;
     }
     if (ui::UI::Instance().panelPath(panel).empty()) {
         engine::log::error("the map's side button {} has no panel {} to open", node().path(), ui::panelTypeName(panel));

@@ -65,8 +65,10 @@ void BaseUIAnimation::LevelOpenBtn(engine::Node& menu, const std::vector<engine:
 void BaseUIAnimation::LevelHideBtn(engine::Node& menu, const std::vector<engine::Node*>& /*buttons*/) {
     if (auto* sound = SoundController::Sound.get()) sound->playNow("button_menu_show");
     engine::killTweens(menu);
-    engine::tween(menu).scale({1, 0}, menuHideSeconds).ease(engine::Ease::inSine).onComplete(
-        [menu = engine::Ref<engine::Node>(menu)] {
+    engine::tween(menu)
+        .scale({1, 0}, menuHideSeconds)
+        .ease(engine::Ease::inSine)
+        .onComplete([menu = engine::Ref<engine::Node>(menu)] {
             if (menu) menu->setActive(false);
             EndHideBtn();
         });
