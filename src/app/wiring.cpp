@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/world.h"
 #include "foundation/components.h"
+#include "map/map_screen_components.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_components.h"
 
@@ -27,6 +28,7 @@ void registerComponents() {
         ui::registerSoundComponents();
         ui::registerPanelComponents();
         board::registerBoardComponents();
+        map::registerMapScreenComponents();  // the map screen's overlay and side buttons
         return true;
     }();
     (void)registered;
