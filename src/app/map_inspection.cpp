@@ -15,7 +15,9 @@ namespace {
 
 constexpr float restingSpeed = 1;  // design pixels a second
 
-bool shown(const engine::Ref<engine::Node>& node) { return node && node->activeInHierarchy(); }
+bool shown(const engine::Ref<engine::Node>& node) {
+    return node && node->activeInHierarchy();
+}
 
 }  // namespace
 

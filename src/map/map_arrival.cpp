@@ -40,13 +40,17 @@ struct BoosterUnlock {
     int lockNumber;
     int item;
 };
-constexpr BoosterUnlock boosterUnlocks[] = {{5, 4, 2},  {7, 9, 9},   {8, 3, 3},  {11, 2, 4},
+constexpr BoosterUnlock boosterUnlocks[] = {{5, 4, 2},    {7, 9, 9},  {8, 3, 3},   {11, 2, 4},
                                             {13, 10, 10}, {14, 5, 5}, {17, 11, 11}};
 
-int highestPassed() { return std::clamp(UserManager::Instance().iNowPassLevelID, 0, DataManager::iLevelMax); }
+int highestPassed() {
+    return std::clamp(UserManager::Instance().iNowPassLevelID, 0, DataManager::iLevelMax);
+}
 
 /// A panel that this edition has (a row in the panel list); the pop-ups of the others are not offered.
-bool shipped(UIPanelType type) { return !ui::UI::Instance().panelPath(type).empty(); }
+bool shipped(UIPanelType type) {
+    return !ui::UI::Instance().panelPath(type).empty();
+}
 
 void selectLevel(int level) {
     DataManager::iSelectNowLv = level;
@@ -80,8 +84,8 @@ void MapController::MoveCandyPeople() {
         OpenNextLevelBtn();
         return;
     }
-    const engine::Vec2 target = NextLevelBtn->node().position() +
-                                engine::Vec2{pageCentreX, pageHeight * float(page) + avatarLift};
+    const engine::Vec2 target =
+        NextLevelBtn->node().position() + engine::Vec2{pageCentreX, pageHeight * float(page) + avatarLift};
     engine::tween(*PeopleObjIcon)
         .path({target}, walkSeconds)
         .ease(engine::Ease::inSine)
@@ -93,7 +97,8 @@ void MapController::MoveCandyPeople() {
 void MapController::OpenNextLevelBtn() {
     const int level = std::min(highestPassed() + 1, DataManager::iLevelMax);
     if (MapBtn* button = NextLevelBtn.get()) {
-        const std::size_t kind = std::min<std::size_t>(std::size_t(MapBtn::levelKind(level)), MapBtn::MapBtnType1.size());
+        const std::size_t kind =
+            std::min<std::size_t>(std::size_t(MapBtn::levelKind(level)), MapBtn::MapBtnType1.size());
         button->setPicture(MapBtn::MapBtnType1[kind - 1]);
         button->node().require<engine::Button>().setInteractable(true);
         button->SetLevel(level);

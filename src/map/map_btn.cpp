@@ -37,7 +37,9 @@ constexpr std::string_view effectPrefix = "Fx_";
 constexpr int plainKindLevels[] = {417, 471};
 constexpr float starEffectSeconds = 2;
 
-int highestPassed() { return std::clamp(UserManager::Instance().iNowPassLevelID, 0, DataManager::iLevelMax); }
+int highestPassed() {
+    return std::clamp(UserManager::Instance().iNowPassLevelID, 0, DataManager::iLevelMax);
+}
 
 }  // namespace
 
@@ -62,7 +64,9 @@ int MapBtn::levelKind(int level) {
     return std::max(1, foundation::readInt(row->text("type")).value_or(1));
 }
 
-void MapBtn::setPicture(const char* picture) { node().require<engine::Image>().setPicture(picture); }
+void MapBtn::setPicture(const char* picture) {
+    node().require<engine::Image>().setPicture(picture);
+}
 
 void MapBtn::clearMarks() {
     for (const auto& child : node().children())
@@ -80,7 +84,8 @@ void MapBtn::UpBtn(engine::Vec2 position, int level, int page) {
     level_ = level;
     clearMarks();
     const std::size_t kind = std::min<std::size_t>(std::size_t(levelKind(level)), MapBtnType1.size()) - 1;
-    const int stars = DataManager::Instance().GetDBKey(foundation::keys::composed(foundation::keys::levelStars, level), 0);
+    const int stars =
+        DataManager::Instance().GetDBKey(foundation::keys::composed(foundation::keys::levelStars, level), 0);
     SetStarLv(stars);
     SetLevel(level);
     setPicture(stars < 1 ? MapBtnType2[kind] : MapBtnType1[kind]);
@@ -143,7 +148,9 @@ void MapBtn::SelectLevel() {
     ui::UI::Instance().OpenPanel(ui::UIPanelType::Play);
 }
 
-void MapBtn::StarAni(int Lv) { startRoutine(IEStarAni(Lv)); }
+void MapBtn::StarAni(int Lv) {
+    startRoutine(IEStarAni(Lv));
+}
 
 engine::Routine MapBtn::IEStarAni(int Lv) {
     if (levelText) levelText->node().setActive(true);
@@ -161,9 +168,11 @@ engine::Routine MapBtn::IEStarAni(int Lv) {
         slot->setScale(0);
         engine::tween(*slot).scale(1.8f, 0.35f).then().scale(0.8f, 0.2f).then().scale(1.0f, 0.15f);
         const float travel = i == 0 ? 0.3f : 0.55f;
-        engine::tween(*star).move({0, 0}, travel).onComplete([button = engine::Ref<MapBtn>(this), at = engine::Ref<Node>(star)] {
-            if (button && at) button->OpenFx_StarAni(*at);
-        });
+        engine::tween(*star)
+            .move({0, 0}, travel)
+            .onComplete([button = engine::Ref<MapBtn>(this), at = engine::Ref<Node>(star)] {
+                if (button && at) button->OpenFx_StarAni(*at);
+            });
         if (i == 0) co_await engine::seconds(0.2f);
         if (i == 1) co_await engine::seconds(0.3f);
     }

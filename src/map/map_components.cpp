@@ -6,6 +6,7 @@
 #include "map/map_cell.h"
 #include "map/map_controller.h"
 #include "map/map_extras_components.h"
+#include "map/map_screen_components.h"
 #include "map/scroll_loop_controller.h"
 
 namespace map {
@@ -18,6 +19,7 @@ void registerMapComponents() {
     registerComponent<MapBtn>("MapBtn");
     registerComponent<LevelScene>("LevelScene");
     registerMapExtrasComponents();
+    registerMapScreenComponents();
 }
 
 }  // namespace map

@@ -12,9 +12,9 @@
 #include "foundation/user_manager.h"
 #include "map/scroll_loop_controller.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <numeric>
 
 namespace map {
@@ -28,7 +28,9 @@ namespace {
 /// Below this many levels passed the map opens at its bottom.
 constexpr int scrollFromLevel = 7;
 
-int highestPassed() { return std::clamp(UserManager::Instance().iNowPassLevelID, 0, DataManager::iLevelMax); }
+int highestPassed() {
+    return std::clamp(UserManager::Instance().iNowPassLevelID, 0, DataManager::iLevelMax);
+}
 
 /// A scene object named by its path in the scene; none for an empty path.
 engine::Ref<Node> sceneObject(const std::string& path, std::string_view field) {

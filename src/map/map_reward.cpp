@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "foundation/data_manager.h"
 #include "foundation/user_manager.h"
+#include "map/level_scene_ui.h"
 #include "map/map_controller.h"
 #include "shop/pay_manager.h"
 #include "ui/ui.h"
@@ -32,17 +33,29 @@ void MapController::SendReward(int iOverResultiRewardID, int iOverResultiRewardC
         return;
     }
     switch (item) {
-        case goldItem: user.addGold(count); break;
+        case goldItem:
+            user.addGold(count);
+            if (LevelSceneUI* screen = LevelSceneUI::action.get()) {
+                screen->CreateGoldIcon(count);
+                screen->RefreshUI();
+            }
+            break;
         case livesItem:
             user.addPower(count);
             engine::log::info("{} lives given (send)", count);
+            if (LevelSceneUI* screen = LevelSceneUI::action.get()) {
+                screen->CreateLiveIcon(count);
+                screen->RefreshUI();
+            }
             break;
         case unlimitedLivesItem: user.AddLoveInfinite(count * hoursPerUnlimitedUnit); break;
         default: break;
     }
 }
 
-void MapController::ShowSkillIcon(int iSkillID, bool /*bHideRewardIcon*/) { DataManager::FreeDropsID = iSkillID; }
+void MapController::ShowSkillIcon(int iSkillID, bool /*bHideRewardIcon*/) {
+    DataManager::FreeDropsID = iSkillID;
+}
 
 void MapController::ShowSkillIconForSuperSaleUI(int iSkillID) {
     DataManager::FreeDropsID = iSkillID;

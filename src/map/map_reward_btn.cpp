@@ -10,6 +10,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/economy_keys.h"
 #include "foundation/saved_keys.h"
+#include "map/level_scene_ui.h"
 #include "ui/base_ui_animation.h"
 
 #include <string>
@@ -97,6 +98,7 @@ void MapRewardBtnScript::showLook(int Lv, int passed) {
 void MapRewardBtnScript::ClickReward() {
     if (!DataManager::bClick) return;  // another press is still bouncing
     DataManager::iClickRewardBtnLVID = iLv;
+    if (LevelSceneUI* screen = LevelSceneUI::action.get()) screen->ShowMapRewardTip1();
     engine::Node* bubble = node().child("Bubble");
     ui::BaseUIAnimation::instance().ClickButton(bubble ? *bubble : node());
 }

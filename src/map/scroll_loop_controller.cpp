@@ -30,9 +30,13 @@ void ScrollLoopController::configure(const engine::Fields& fields) {
     poolSize = std::max(1, fields.integer("poolSize", poolSize));
 }
 
-void ScrollLoopController::awake() { (void)view(); }
+void ScrollLoopController::awake() {
+    (void)view();
+}
 
-engine::ScrollView& ScrollLoopController::view() const { return node().require<engine::ScrollView>(); }
+engine::ScrollView& ScrollLoopController::view() const {
+    return node().require<engine::ScrollView>();
+}
 
 Node& ScrollLoopController::content() const {
     Node* shown = view().content();

@@ -106,6 +106,22 @@ public:
     engine::Routine IECreatAward(engine::Ref<engine::Node> obj, int type, int num, engine::Vec2 pos, float fTime,
                                  bool bAddMask);
 
+    // The map's flights and menu.
+    /// A coin pops in after a random moment of up to 0.5 s and, 1 s later, flies in 0.5 s to `pos` (a world
+    /// position); its landing goes on to `EndGoldAnimation`.
+    void GoldAnimation(engine::Node& obj, engine::Vec2 pos, int iPercentage);
+    /// The coin goes and the map's gold counts up by `iPercentage` a step.
+    void EndGoldAnimation(engine::Node& obj, int iPercentage);
+    /// The same flight for a life or a star, which goes when it lands.
+    void LiveAnimation(engine::Node& obj, engine::Vec2 pos, int iPercentage);
+    void EndLiveAnimation(engine::Node& obj);
+    /// The map's side menu grows up from its foot with its entries popping in one after another, or folds away;
+    /// either clears the map's `Opening` when it ends (`EndHideBtn`).
+    void LevelOpenBtn(engine::Node& menu, const std::vector<engine::Node*>& buttons);
+    void LevelHideBtn(engine::Node& menu, const std::vector<engine::Node*>& buttons);
+    static void EndHideBtn();
+    static constexpr float menuOpenSeconds = 0.25f, menuHideSeconds = 0.18f, menuEntryStagger = 0.05f;
+
     // Boxes.
     /// The box's particles are drawn in front (order 6); the box goes 2 s later.
     void effectsBox(engine::Node& SpriteTmpBox);

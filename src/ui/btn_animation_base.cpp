@@ -92,7 +92,9 @@ void BtnAnimationBase::click() {
     });
 }
 
-bool BtnAnimationBase::acting() const { return engine::gameTime().gameTime() < actingUntil_; }
+bool BtnAnimationBase::acting() const {
+    return engine::gameTime().gameTime() < actingUntil_;
+}
 
 bool BtnAnimationBase::interactable() const {
     const auto* button = get<engine::Button>();

@@ -1,6 +1,6 @@
 // The win played through the real game: a level won with moves left plays its finale, saves its result once and
-// shows the win screen, whose Next leads to the map and the next level's start; the streak, the unlocked booster and the piggy bank each
-// come on the level that they belong to.
+// shows the win screen, whose Next leads to the map and the next level's start; the streak, the unlocked booster and
+// the piggy bank each come on the level that they belong to.
 #include "board/level/level_manager.h"
 #include "board_support.h"
 #include "engine/resources/resources.h"

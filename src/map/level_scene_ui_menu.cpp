@@ -1,0 +1,139 @@
+// The side menu and the overlay's buttons: which show, and what a press does.
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "foundation/data_manager.h"
+#include "foundation/language.h"
+#include "foundation/util.h"
+#include "map/level_scene_ui.h"
+#include "ui/base_ui_animation.h"
+#include "ui/ui.h"
+#include "ui/ui_panel_type.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <vector>
+
+namespace map {
+namespace {
+
+using foundation::DataManager;
+
+constexpr const char* menuStampKey = "DB_OpenBtn1";
+constexpr const char* menuEntries[] = {"Setting_Btn_01", "Setting_Btn_02", "Setting_Btn_03", "Setting_Btn_04",
+                                       "Setting_Btn_05"};
+
+bool panelShipped(std::string_view type) {
+    const auto parsed = ui::parsePanelType(type);
+    return parsed && !ui::UI::Instance().panelPath(*parsed).empty();
+}
+
+}  // namespace
+
+void LevelSceneUI::wirePanelButton(std::string_view name, std::string_view panelType, bool closeMenuFirst) {
+    engine::Node* found = widget(name);
+    if (!found) return;
+    auto* button = found->get<engine::Button>();
+    const bool shipped = panelShipped(panelType);
+    found->setActive(shipped && button);
+    if (!shipped || !button) return;
+    button->onClick(
+        [this, node = engine::Ref<engine::Node>(*found), type = *ui::parsePanelType(panelType), closeMenuFirst] {
+            if (!DataManager::bClick || !node) return;
+            ui::BaseUIAnimation::instance().ClickButton(*node);
+            startRoutine([](engine::Ref<LevelSceneUI> self, ui::UIPanelType open, bool closeFirst) -> engine::Routine {
+                co_await engine::seconds(DataManager::btnAnimationTime);
+                if (!self) co_return;
+                if (closeFirst && bLevelOpenBtn) self->OpenBtn();
+                ui::UI::Instance().OpenPanel(open);
+            }(engine::Ref<LevelSceneUI>(*this), type, closeMenuFirst));
+        });
+}
+
+void LevelSceneUI::wireButtons() {
+    if (inLevelScene()) return;
+    wirePanelButton("addGold", "BuyGold", false);
+    wirePanelButton("LotterUIBtn", "Lottery", false);
+    wirePanelButton("SignBtn", "Sign", false);
+    if (engine::Node* challenge = widget("ChallengeBtn"); challenge && challenge->activeSelf())
+        wirePanelButton("ChallengeBtn", "Challenge", false);
+    wirePanelButton("Setting_Btn_01", "CdKey", true);
+    wirePanelButton("Setting_Btn_02", "Message", true);
+    // The friends entry opens nothing yet, and the fifth has no use: neither is shown.
+    show("Setting_Btn_03", false);
+    show("Setting_Btn_05", false);
+    wirePanelButton("Setting_Btn_04", "Setting", true);
+
+    // The toggle only when the menu has an entry to show.
+    bool anyEntry = false;
+    for (const char* entry : menuEntries)
+        if (engine::Node* found = widget(entry)) anyEntry = anyEntry || found->activeSelf();
+    if (toggle_) {
+        toggle_->setActive(anyEntry);
+        if (auto* button = toggle_->get<engine::Button>()) button->onClick([this] { OpenBtn(); });
+    }
+    if (backBtn_)
+        if (auto* button = backBtn_->get<engine::Button>())
+            button->onClick([this] {
+                if (!DataManager::bClick) return;
+                ui::BaseUIAnimation::instance().ClickButton(*backBtn_);
+                SETMAP();
+            });
+}
+
+void LevelSceneUI::OpenBtn() {
+    if (!menu_ || !toggle_ || !mask_) return;
+    DataManager& data = DataManager::Instance();
+    const int stamp = foundation::Util::GetNowTime_FF();
+    const int stored = data.GetDBKey(menuStampKey, -1);
+    // A stamp ahead of now is from another minute or hour: it counts as none.
+    if (stored >= 0 && stored <= stamp && stamp - stored < menuGuardMs) return;
+    if (Opening) return;
+    Opening = true;
+    data.SaveDBKey(menuStampKey, stamp);
+    std::vector<engine::Node*> entries;
+    for (const char* entry : menuEntries)
+        if (engine::Node* found = widget(entry)) entries.push_back(found);
+    auto& animation = ui::BaseUIAnimation::instance();
+    if (bLevelOpenBtn) {
+        animation.LevelHideBtn(*menu_, entries);
+        show("SetBtnSprite0", false);
+        bLevelOpenBtn = false;
+        mask_->setActive(false);
+    } else {
+        animation.LevelOpenBtn(*menu_, entries);
+        show("SetBtnSprite0", true);
+        bLevelOpenBtn = true;
+        mask_->setActive(true);
+        for (engine::Node* group : {left_, right_})
+            if (group) group->setOrder(sideGroupsOrder);
+    }
+}
+
+void LevelSceneUI::ShowMapRewardTip1() {
+    if (!tip_) return;
+    const int item = DataManager::iClickRewardBtnLVID;
+    if (engine::Node* picture = widget("MapRewardTipImg"))
+        if (auto* image = picture->get<engine::Image>()) {
+            try {
+                image->setPicture(fmt::format("{}{}", ui::BaseUIAnimation::awardPicturePrefix, item));
+            } catch (const std::exception& error) {
+                engine::log::error("the booster tip has no picture for item {}: {}", item, error.what());
+            }
+        }
+    if (engine::Node* text = widget("MapRewardTipText"))
+        foundation::SetLanguageText(*text, fmt::format("SkillOpenRemark{}", item));
+    tip_->setActive(true);
+    if (tipRoutine_) stopRoutine(tipRoutine_);
+    tipRoutine_ = startRoutine(hideTipLater());
+}
+
+engine::Routine LevelSceneUI::hideTipLater() {
+    co_await engine::seconds(tipSeconds);
+    if (tip_) tip_->setActive(false);
+    tipRoutine_ = 0;
+}
+
+}  // namespace map
