@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,9 +52,44 @@ inline nlohmann::json ask(app::Driver& driver, const std::string& command) {
     return answer;
 }
 
+/// Opens the window over the driver's game and draws and shows every step, the first ones too, so that the measured
+/// frames find their textures up; while measuring, each frame's milliseconds, from the end of one frame to the end of
+/// the next, join `frames`. It stays where it was made: the world's hook holds it.
+class FrameRecorder {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    FrameRecorder(app::Driver& driver, Clock::time_point launched) {
+        auto opened = engine::Host::open(driver.app().world(), {.vsync = false, .launched = launched});
+        if (!opened.host) throw std::runtime_error(opened.error);
+        host_ = std::move(opened.host);
+        driver.app().world().onEndOfStep([this] {
+            host_->drawFrame();
+            host_->present();
+            const auto now = Clock::now();
+            if (measuring_) frames.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+            last_ = now;
+        });
+    }
+    FrameRecorder(const FrameRecorder&) = delete;
+    FrameRecorder& operator=(const FrameRecorder&) = delete;
+
+    void begin() {
+        measuring_ = true;
+        last_ = Clock::now();
+    }
+    void end() { measuring_ = false; }
+
+    std::vector<double> frames;
+
+private:
+    std::unique_ptr<engine::Host> host_;
+    bool measuring_ = false;
+    Clock::time_point last_ = Clock::now();
+};
+
 /// The milliseconds of each drawn frame from the swipe until the board rests again.
 inline std::vector<double> colourBallClearFrames(std::uint64_t seed, std::chrono::steady_clock::time_point launched) {
-    using Clock = std::chrono::steady_clock;
     DataFolder data("frames");
     data.writeLevel(colourBallsLevel());
     app::Options options;
@@ -63,31 +99,16 @@ inline std::vector<double> colourBallClearFrames(std::uint64_t seed, std::chrono
     options.save = data.save();
     options.level = 1;
     app::Driver driver(options);
-    auto opened = engine::Host::open(driver.app().world(), {.vsync = false, .launched = launched});
-    if (!opened.host) throw std::runtime_error(opened.error);
-    engine::Host& host = *opened.host;
-
-    // Every step is drawn and shown, the level's opening too, so that the measured frames find their textures up.
-    std::vector<double> frames;
-    bool measuring = false;
-    Clock::time_point last = Clock::now();
-    driver.app().world().onEndOfStep([&] {
-        host.drawFrame();
-        host.present();
-        const auto now = Clock::now();
-        if (measuring) frames.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
-    });
+    FrameRecorder recorder(driver, launched);
     ask(driver, "settle");
     const auto before = ask(driver, "board");
     if (before["rows"][4].get<std::string>().substr(3, 2) != "**")
         throw std::runtime_error("the bench's level has no colour balls where it put them");
 
-    measuring = true;
-    last = Clock::now();
+    recorder.begin();
     ask(driver, colourBallSwipe);
     ask(driver, "settle");
-    measuring = false;
+    recorder.end();
 
     // The clear takes every piece that no cover shields, so the goal counts at least every such A that stood
     // before it.
@@ -104,7 +125,7 @@ inline std::vector<double> colourBallClearFrames(std::uint64_t seed, std::chrono
     const int taken = before["goals"][0]["value"].get<int>() - after["goals"][0]["value"].get<int>();
     if (standing == 0 || taken < standing)
         throw std::runtime_error("the colour balls did not clear the board: " + after.dump());
-    return frames;
+    return recorder.frames;
 }
 
 }  // namespace bench

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/world.h"
 #include "level_frames.h"
+#include "map_frames.h"
 #include "reshuffle.h"
 
 #include <CLI/CLI.hpp>
@@ -146,6 +147,12 @@ int runLevelFrames(std::uint64_t seed, Clock::time_point launched) {
     return 0;
 }
 
+/// The child: scrolls the map, drawn, and prints each frame's milliseconds.
+int runMapFrames(std::uint64_t seed, Clock::time_point launched) {
+    std::cout << Json{{"frames", bench::mapScrollFrames(seed, launched)}}.dump() << std::endl;
+    return 0;
+}
+
 /// The child: times the reshuffle's refused deals, the game's and the flat array's.
 int runReshuffle(std::uint64_t seed) {
     const bench::ReshuffleFigures figures = bench::measureReshuffle(session::PassLevel::maxDeals, seed);
@@ -218,7 +225,8 @@ struct Row {
 int main(int argc, char** argv) {
     const auto launched = Clock::now();
     CLI::App cli("Measures Vantrope's figures beside the bare program's.", "vantrope-bench");
-    bool json = false, bare = false, gameStart = false, levelFramesChild = false, reshuffle = false, undrawn = false;
+    bool json = false, bare = false, gameStart = false, levelFramesChild = false, mapFrames = false, reshuffle = false,
+         undrawn = false;
     int frames = 600;
     std::uint64_t seed = 1;
     double botSeconds = 600;
@@ -230,6 +238,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--bare", bare, "run the bare program and print its figures (used by the bench itself)");
     cli.add_flag("--game-start", gameStart, "start the game and print its first frame's time (used by the bench)");
     cli.add_flag("--level-frames", levelFramesChild, "print the frames of one colour-ball clear (used by the bench)");
+    cli.add_flag("--map-frames", mapFrames, "print the frames of scrolling the map (used by the bench)");
     cli.add_flag("--reshuffle", reshuffle, "time the reshuffle's refused deals (used by the bench)");
     cli.add_flag("--undrawn", undrawn, "time the bot's undrawn play (used by the bench)");
     CLI11_PARSE(cli, argc, argv);
@@ -237,6 +246,7 @@ int main(int argc, char** argv) {
         if (bare) return runBare(frames, launched);
         if (gameStart) return runGameStart(launched);
         if (levelFramesChild) return runLevelFrames(seed, launched);
+        if (mapFrames) return runMapFrames(seed, launched);
         if (reshuffle) return runReshuffle(seed);
         if (undrawn) return runUndrawn(botSeconds, seed);
     } catch (const std::exception& error) {
@@ -249,6 +259,10 @@ int main(int argc, char** argv) {
         const Json baseline = runChild(self, "--bare --frames " + std::to_string(frames));
         const Json start = runChild(self, "--game-start");
         const std::vector<double> level = levelFrames(self, frames, seed);
+        // The worst frames are those of a level's clear and of the map's scrolling together.
+        std::vector<double> worst = level;
+        const auto scrolling = runChild(self, "--map-frames --seed " + std::to_string(seed))["frames"];
+        for (const double frame : scrolling.get<std::vector<double>>()) worst.push_back(frame);
         const Json deals = runChild(self, "--reshuffle --seed " + std::to_string(seed), false);
         const double speed = undrawnSpeed(self, seed, botSeconds);
         const double bareFrame = baseline["frame_median"];
@@ -257,9 +271,8 @@ int main(int argc, char** argv) {
             {"frame_median", "ms, a drawn frame while two colour balls clear a 9x9 board (budget 2 x the bare frame)",
              percentile(level, 0.5), bareFrame},
             {"frame_p99",
-             "ms, the same frames' 99th percentile; the map's scrolling is not measured yet (budget 5 x the bare "
-             "frame)",
-             percentile(level, 0.99), bareFrame},
+             "ms, the 99th percentile of the same frames and of scrolling the map (budget 5 x the bare frame)",
+             percentile(worst, 0.99), bareFrame},
             {"first_frame", "ms, the game's launch to its first picture (budget 1.15 x the bare program)",
              start["first_frame"], baseline["first_frame"]},
             {"reshuffle", "ms, 20,000 refused deals on 9x9 (budget 4 x the same search on a flat array)",
