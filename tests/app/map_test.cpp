@@ -5,6 +5,9 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/ui/rect_space.h"
+#include "foundation/data_manager.h"
+#include "foundation/user_manager.h"
+#include "map/level_scene_ui.h"
 #include "map/map_btn.h"
 #include "map/map_controller.h"
 #include "map/scroll_loop_controller.h"
@@ -151,6 +154,50 @@ TEST(Map, ScrolledEndToEndShowsEveryButtonOnceAsItsLevelIs) {
     EXPECT_GT(seen.size(), std::size_t(lastLevel) / 2) << "the glides show the pages they pass";
     EXPECT_LT(flings, 200) << "a fling carries the map on";
     EXPECT_TRUE(engine::log::errors().empty()) << engine::log::errors().front();
+}
+
+// The map's grant pays by item number, with the flights on the map, and all the same in a level, where there is no
+// map to fly to.
+TEST(Map, RewardsAreGrantedOnTheMapWithTheirFlightsAndInALevelWithout) {
+    app::Driver driver(returning("map-reward"));
+    openMap(driver, 12);
+    foundation::UserManager& user = foundation::UserManager::Instance();
+    const int gold = user.getGold(), spoons = user.getSkill_spoon(), lives = user.getPower();
+    map::MapController::SendReward(6, 100);
+    map::MapController::SendReward(1, 2);
+    map::MapController::SendReward(7, 1);
+    map::MapController::SendReward(12, 5);  // the map grants no life items
+    EXPECT_EQ(user.getGold(), gold + 100);
+    EXPECT_EQ(user.getSkill_spoon(), spoons + 2);
+    EXPECT_EQ(user.getPower(), lives + 1);
+    EXPECT_EQ(user.getLove1(), 0);
+    ask(driver, "wait 0.1");
+    int coins = 0;
+    for (const auto& child : map::LevelSceneUI::action->node().at("ParentRight").children())
+        coins += child->name() == "PayCreateGoldIcon" ? 1 : 0;
+    EXPECT_GT(coins, 0) << "coins fly into the gold counter";
+
+    // In a level: the grant stands, nothing flies and nothing fails.
+    ask(driver, "tap Buttons/13");
+    ask(driver, "settle");
+    ask(driver, "tap StartButton");
+    ask(driver, "settle");
+    ASSERT_EQ(ask(driver, "state")["scene"], "GameScene");
+    map::MapController::SendReward(6, 50);
+    EXPECT_EQ(user.getGold(), gold + 150);
+    ask(driver, "wait 1");
+    EXPECT_TRUE(engine::log::errors().empty()) << engine::log::errors().front();
+}
+
+// The last level's win opens no level: the arrival clears the new-level flag all the same, so a later replay request
+// still opens its level.
+TEST(Map, WinningTheLastLevelLeavesNoWalkPending) {
+    app::Driver driver(returning("map-last"));
+    foundation::UserManager::Instance().OpenNewLevel = true;
+    openMap(driver, lastLevel);
+    EXPECT_FALSE(foundation::UserManager::Instance().OpenNewLevel);
+    EXPECT_FALSE(foundation::DataManager::Instance().bLevelMoveing2);
+    EXPECT_EQ(ask(driver, "state")["panels"], json::array());
 }
 
 }  // namespace
