@@ -26,8 +26,8 @@ TEST(Shipped, EveryTemplateBuilds) {
     ASSERT_FALSE(names.empty());
     for (const auto& name : names) {
         SCOPED_TRACE(name);
-        engine::Node* made = nullptr;
-        EXPECT_NO_THROW(made = &game.world().instantiate(name));
+        engine::Ref<engine::Node> made;  // a template may take itself away as it starts
+        EXPECT_NO_THROW(made = engine::Ref<engine::Node>(&game.world().instantiate(name)));
         game.step();
         engine::DrawList drawn;  // drawing reads the pictures and shapes the texts
         game.world().collectDrawing(drawn);
