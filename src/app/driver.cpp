@@ -6,6 +6,7 @@
 #include "app/map_inspection.h"
 #include "engine/core/log.h"
 #include "engine/world.h"
+#include "foundation/native_messages.h"
 #include "platform/preferences.h"
 #include "platform/wall_clock.h"
 
@@ -220,6 +221,11 @@ std::string Driver::run(std::string_view line) {
             expectWords(args, 1, "open TYPE");
             ensureStarted();
             openByType(args[1]);
+            step();
+        } else if (verb == "message") {
+            if (args.size() < 2) throw Refused("usage: message METHOD TEXT");
+            ensureStarted();
+            if (!foundation::native::send(args[1], rest(line, 2))) throw Refused("nothing receives " + args[1]);
             step();
         } else if (verb == "shot") {
             expectWords(args, 1, "shot FILE.png");

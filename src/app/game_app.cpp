@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/world.h"
+#include "foundation/analytics.h"
 #include "foundation/begin_load.h"
 #include "foundation/data_manager.h"
 #include "foundation/game_quit_panel.h"
@@ -60,6 +61,8 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     files_ = std::make_unique<platform::Files>(saveFolder_->path());
     foundation::DataManager::web = http_.get();
     foundation::DataManager::savedFiles = files_.get();
+    foundation::DataManager::services = services_.get();
+    foundation::analytics::lend(&records_);
     foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
     foundation::GameQuitPanel::quitGame = [this] { services_->requestQuit(); };
 }
@@ -69,6 +72,8 @@ GameApp::~GameApp() {
     foundation::DataManager::Instance().detach();
     foundation::DataManager::web = nullptr;
     foundation::DataManager::savedFiles = nullptr;
+    foundation::DataManager::services = nullptr;
+    foundation::analytics::lend(nullptr);
     foundation::GameQuitPanel::quitGame = nullptr;
     if (preferences_ && preferences_->dirty()) preferences_->commit();
 }

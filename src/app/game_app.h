@@ -3,6 +3,7 @@
 /// systems, the save with its lock and its commit at the end of every step, the host's settings and the clock.
 /// The window, `vantrope-drive`, the benchmark and the tests all run the game through it.
 #include "app/options.h"
+#include "platform/service_record.h"
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,8 @@ public:
     platform::Preferences& preferences() { return *preferences_; }
     platform::WallClock& clock() { return *clock_; }
     platform::AppServices& services() { return *services_; }
+    /// The analytics, game-service, activity and notification reports of the run.
+    platform::ServiceRecord& records() { return records_; }
     const platform::HostConfig& host() const { return *host_; }
     const Options& options() const { return options_; }
     Mode mode() const { return mode_; }
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<platform::Http> http_;
     std::unique_ptr<platform::Files> files_;
+    platform::ServiceRecord records_;
 };
 
 }  // namespace app

@@ -28,6 +28,7 @@ class Resources;
 }  // namespace engine
 
 namespace platform {
+class AppServices;
 class Http;
 class Files;
 class Preferences;
@@ -133,6 +134,8 @@ public:
     /// The web and the persistent data folder, given by the app; null and empty in tests that need neither.
     static inline platform::Http* web = nullptr;
     static inline platform::Files* savedFiles = nullptr;
+    /// The phone's small services (online, links, quitting, vibration); null in tests that need none.
+    static inline platform::AppServices* services = nullptr;
     /// The public time service's address from the host settings; empty: no request is made.
     static inline std::string timeServiceAddress;
     bool IsSignTan = false;  // the sign-in panel may open on the map

@@ -1,9 +1,12 @@
 #pragma once
-/// The purchase manager's grants by item number: every reward of the game names what it gives by one small number,
-/// 1 to 14, and these two grants turn a number and a count into the player's boosters, lives and coins. Lives on
-/// the persistent host; `Instance` finds or makes it.
+/// The purchase manager: everything the player is given for a purchase or a rewarded video ends here. It asks the
+/// store for a pack (`Pay`), grants a bought pack by its product key (`ResultPay`), pays a watched video by its tag
+/// (`VideoCallBack`), and grants by item number: every reward of the game names what it gives by one small number,
+/// 1 to 14, and `buyForID` turns a number and a count into the player's boosters, lives and coins. Lives on the
+/// persistent host; `Instance` finds or makes it.
 ///
 ///     shop::PayManager::Instance().buyForID(4, 2);  // two droppers, with the reward flight
+///     shop::PayManager::Instance().Pay("VantropeGoogle_SugarGift");  // the store's card; a purchase grants once
 ///
 /// | Item | Grants | Item | Grants |
 /// |---|---|---|---|
@@ -15,6 +18,7 @@
 /// | 6 | the second coin balance, never gold | 7 | lives |
 #include "foundation/ddol_singleton.h"
 
+#include <string>
 #include <string_view>
 
 namespace shop {
@@ -32,6 +36,16 @@ public:
     void buyForID(int index, int Count);
     /// The same grant without the flight and without the refresh.
     void buyForIDSendRewardNoShow(int index, int Count);
+
+    /// Asks the store for the pack `PayKey` with the waiting overlay up. A request made while another is open is
+    /// ignored. A purchase that succeeds ends in `ResultPay(PayKey)`, once for each purchase.
+    void Pay(const std::string& PayKey);
+    /// Whether a purchase is open in the store.
+    bool purchaseOpen() const;
+    /// Grants the bought pack `PayKey` as the pay table lists it.
+    void ResultPay(const std::string& PayKey);
+    /// Pays a rewarded video that was watched to its end, by its tag.
+    void VideoCallBack(const std::string& index);
 
     /// The booster number of the inventory that item `index` stands for, or 0 when it is no booster.
     static int boosterOfItem(int index);
