@@ -37,6 +37,8 @@ public:
     /// The same grant without the flight and without the refresh.
     void buyForIDSendRewardNoShow(int index, int Count);
 
+    // Purchases (the store's half).
+
     /// Asks the store for the pack `PayKey` with the waiting overlay up. A request made while another is open is
     /// ignored. A purchase that succeeds ends in `ResultPay(PayKey)`, once for each purchase.
     void Pay(const std::string& PayKey);
@@ -44,8 +46,29 @@ public:
     bool purchaseOpen() const;
     /// Grants the bought pack `PayKey` as the pay table lists it.
     void ResultPay(const std::string& PayKey);
+    /// The store's success message: product key, package name, product id and purchase token, joined by '#'.
+    void GoogleCallBack(const std::string& callback);
+    /// The two halves of a pack's grant: its items, and its coins.
+    void PayGive(const std::string& PayKey);
+    void AddGold(const std::string& PayKey);
+    /// The bonus booster of a coin pack.
+    void PayReward(const std::string& key);
+    /// The store's prices: entries "productId#price" joined by '|'.
+    void CommodityPricesSave(const std::string& str);
+
+    // Rewarded videos (the ad network's half).
+
     /// Pays a rewarded video that was watched to its end, by its tag.
     void VideoCallBack(const std::string& index);
+
+    // Achievements and leaderboards of the game service.
+
+    void UnLockstageAchievements(int stage);
+    void Updatachengjiu();
+    void UpdataPaiHangeBange();
+    void Updatechengjiucombo(int iCombonTime);
+    void UnlockscoreAchievements(int score);
+    void UnlockCandyAchievements(int candy);
 
     /// The booster number of the inventory that item `index` stands for, or 0 when it is no booster.
     static int boosterOfItem(int index);
