@@ -18,6 +18,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,6 +140,8 @@ public:
     static inline platform::AppServices* services = nullptr;
     /// The public time service's address from the host settings; empty: no request is made.
     static inline std::string timeServiceAddress;
+    /// The store's price text of each product id, as the store sent it; none until it has.
+    static inline std::optional<std::map<std::string, std::string, std::less<>>> CommodityPricesDic;
     bool IsSignTan = false;  // the sign-in panel may open on the map
 
     // Set when a level loads: the replay help, the rating prompt and the piggy bank's booster cell.
