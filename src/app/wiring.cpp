@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "foundation/components.h"
 #include "map/map_components.h"
+#include "shop/shop_components.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_components.h"
 
@@ -29,6 +30,7 @@ void registerComponents() {
         ui::registerPanelComponents();
         board::registerBoardComponents();
         map::registerMapComponents();
+        shop::registerShopComponents();
         return true;
     }();
     (void)registered;

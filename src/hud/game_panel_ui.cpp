@@ -343,8 +343,9 @@ engine::Routine GamePanelUI::boosterAfterPress(int number) {
             boosters->open(session::Put_SkillType(number));
         co_return;
     }
+    // None held: the booster shop offers this one.
     data().OpenBuySkillSwitchIconType = number;
-    engine::log::info("booster {} is not held: the booster shop would offer it", number);
+    ui::UI::Instance().OpenPanel(ui::UIPanelType::BuySkill);
 }
 
 void GamePanelUI::spoonSkill() {

@@ -9,6 +9,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/language.h"
 #include "hud/skilli_number.h"
+#include "ui/ui.h"
 #include "ui/ui_sound.h"
 
 namespace hud {
@@ -98,9 +99,9 @@ void SkillPlayBtn::ClickSelect() {
     if (locked()) return;
     DataManager& data = DataManager::Instance();
     if (boostersHeld(preLevelIndex() + 5) <= 0) {
-        // The booster shop offers this one when it opens; the shop itself is not in the game yet.
+        // None held: the booster shop offers this one.
         data.OpenBuySkillSwitchIconType = preLevelIndex() + 5;
-        engine::log::info("pre-level booster {} is not held: the booster shop would offer it", iSkillType);
+        ui::UI::Instance().OpenPanel(ui::UIPanelType::BuySkill);
         return;
     }
     bSelect = !bSelect;

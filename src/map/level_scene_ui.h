@@ -95,6 +95,11 @@ public:
     void OpenBtn();
 
     // Feature buttons and the rest that others call.
+    /// The gold shop; `ClickOpenDaojuUI` opens it without the button sound.
+    void OpenShop();
+    void ClickOpenDaojuUI();
+    /// The lives shop, told the seconds to the next life.
+    void OpenBuyLivesUI();
     void LoadAdNeedTime();
     void CheckLotteryTime();
     void ResChallenge();
@@ -126,6 +131,9 @@ private:
     /// Shows the button only when the game has the panel that it opens, and wires its press.
     void wirePanelButton(std::string_view name, std::string_view panelType, bool closeMenuFirst);
     void wireButtons();
+    void wireLivesButton();
+    /// Whether the lives' "+" is offered: lives below the most that refill, and no unlimited lives running.
+    bool livesShopOffered() const;
     void startLives();
 
     engine::Routine livesRoutine();

@@ -5,11 +5,14 @@
 #include "engine/ui/image.h"
 #include "foundation/data_manager.h"
 #include "foundation/language.h"
+#include "foundation/user_manager.h"
 #include "foundation/util.h"
 #include "map/level_scene_ui.h"
+#include "shop/buy_lives_panel.h"
 #include "ui/base_ui_animation.h"
 #include "ui/ui.h"
 #include "ui/ui_panel_type.h"
+#include "ui/ui_sound.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +58,8 @@ void LevelSceneUI::wirePanelButton(std::string_view name, std::string_view panel
 void LevelSceneUI::wireButtons() {
     if (inLevelScene()) return;
     wirePanelButton("addGold", "BuyGold", false);
+    wirePanelButton("ShopBtn", "BuyGold", false);
+    wireLivesButton();
     wirePanelButton("LotterUIBtn", "Lottery", false);
     wirePanelButton("SignBtn", "Sign", false);
     if (engine::Node* challenge = widget("ChallengeBtn"); challenge && challenge->activeSelf())
@@ -81,6 +86,44 @@ void LevelSceneUI::wireButtons() {
                 ui::BaseUIAnimation::instance().ClickButton(*backBtn_);
                 SETMAP();
             });
+}
+
+void LevelSceneUI::OpenShop() {
+    ui::playUiSound("button");
+    ClickOpenDaojuUI();
+}
+
+void LevelSceneUI::ClickOpenDaojuUI() {
+    ui::UI::Instance().OpenPanel(ui::UIPanelType::BuyGold);
+}
+
+void LevelSceneUI::OpenBuyLivesUI() {
+    DataManager::Instance().OpenUILive_Money = true;
+    shop::BuyLivesPanel::nextLifeSeconds = iRtime;
+    ui::UI::Instance().OpenPanel(ui::UIPanelType::BuyLives);
+}
+
+bool LevelSceneUI::livesShopOffered() const {
+    if (inLevelScene() || !panelShipped("BuyLives")) return false;
+    auto& user = foundation::UserManager::Instance();
+    return user.getLoveInfinite() <= 0 && user.getPower() < refillLivesMax;
+}
+
+void LevelSceneUI::wireLivesButton() {
+    engine::Node* found = widget("addStar");
+    if (!found) return;
+    found->setActive(livesShopOffered());
+    auto* button = found->get<engine::Button>();
+    if (!button) return;
+    button->onClick([this, node = engine::Ref<engine::Node>(*found)] {
+        if (!DataManager::bClick || !node) return;
+        ui::BaseUIAnimation::instance().ClickButton(*node);
+        ui::playUiSound("button");
+        startRoutine([](engine::Ref<LevelSceneUI> self) -> engine::Routine {
+            co_await engine::seconds(DataManager::btnAnimationTime);
+            if (self) self->OpenBuyLivesUI();
+        }(engine::Ref<LevelSceneUI>(*this)));
+    });
 }
 
 void LevelSceneUI::OpenBtn() {

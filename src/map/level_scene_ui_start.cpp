@@ -141,8 +141,7 @@ void LevelSceneUI::InitUserInfo() {
         iNowGold = foundation::UserManager::Instance().getGold();
         ResEn();
     }
-    auto& user = foundation::UserManager::Instance();
-    if (user.getLoveInfinite() > 0 || user.getPower() >= refillLivesMax) show("addStar", false);
+    show("addStar", livesShopOffered());
 }
 
 void LevelSceneUI::ResEn() {
