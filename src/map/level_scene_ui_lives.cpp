@@ -34,6 +34,8 @@ void LevelSceneUI::LoadTime() {
 
 void LevelSceneUI::LoadLove() {
     setText("LoveText", std::to_string(foundation::UserManager::Instance().getPower()));
+    // The lives' "+" follows the count: offered only while lives are missing.
+    show("addStar", livesShopOffered());
 }
 
 void LevelSceneUI::startLives() {

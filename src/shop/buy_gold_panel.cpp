@@ -37,7 +37,7 @@ constexpr const char* removeAdsPrice = "$2.99";
 constexpr const char* giftPrice = "$4.99";
 // The daily items stand in two columns.
 constexpr int itemColumns = 2;
-constexpr float itemStepX = 290, itemStepY = 250, itemTopY = 250;
+constexpr float itemStepX = 290, itemStepY = 250, itemTopY = 236;
 // A gift pack's contents, a line of pictures with counts.
 constexpr float packItemStep = 92;
 

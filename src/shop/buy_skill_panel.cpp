@@ -34,8 +34,8 @@ void BuySkillPanel::InitUI() {
     panel = this;
     kind = DataManager::Instance().OpenBuySkillSwitchIconType;
     if (kind < 1 || kind > int(offers.size())) {
-        engine::log::error("the booster shop was opened for booster {}, which it does not sell: it offers the spoon",
-                           kind);
+        engine::log::info("the booster shop was opened for booster {}, which it does not sell: it offers the spoon",
+                          kind);
         kind = 1;
     }
     const Offer offer = offerOf(kind);

@@ -42,7 +42,8 @@ void ByGoogleDaoJu::SetType(const std::string& rowKey) {
     if (engine::Node* name = root.find("Name")) foundation::SetLanguageText(*name, row.text("bname"));
     const bool gold = goldPriced(row);
     onSale = gold && DailyItems::saleRow() != 0 && std::to_string(DailyItems::saleRow()) == rowKey;
-    if (engine::Text* price = textAt(root, "Price")) price->setText(gold ? row.text(onSale ? "gold" : "price") : "");
+    if (engine::Text* price = textAt(root, "BuyBtn/Price"))
+        price->setText(gold ? row.text(onSale ? "gold" : "price") : "");
     if (engine::Node* old = root.find("OldPrice")) old->setActive(onSale);
     if (engine::Text* old = textAt(root, "OldPrice")) old->setText(row.text("price"));
     if (engine::Node* sale = root.find("SaleObj")) sale->setActive(onSale);

@@ -106,15 +106,14 @@ TEST_F(LoseTest, BuyingFiveMovesTakesFiftyGoldAndTheLevelPlaysOn) {
     EXPECT_EQ(moves(), 4) << "the board takes moves again";
 }
 
-TEST_F(LoseTest, WithTooLittleGoldTheOfferStaysAndSaysSo) {
+TEST_F(LoseTest, WithTooLittleGoldTheOfferStaysAndOpensTheGoldShop) {
     start("lose-poor", 49);
     runOutOfMoves();
     ask(*driver, "tap Buy_Button");
     ask(*driver, "wait 0.5");
-    EXPECT_EQ(panels(), offerOpen);
+    EXPECT_EQ(panels(), json::array({"LoseBuyStep", "BuyGold"}));
     EXPECT_EQ(moves(), 0);
     EXPECT_EQ(saved("db_gold"), 49);
-    EXPECT_EQ(shown("ShortMessage/SM/Message"), "    " + *foundation::localizedText("BUY_MOVE_NoGold") + "    ");
 }
 
 // With one goal left the offer shows its picture and what is still missing, and the hint is used up.
