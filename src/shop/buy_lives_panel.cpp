@@ -67,6 +67,7 @@ void BuyLivesPanel::showLives() {
 
 void BuyLivesPanel::showTime() {
     detail.FullTime_Text->node().setActive(iRtime > 0);
+    detail.remark_Text->node().setActive(iRtime > 0);
     if (iRtime > 0) detail.FullTime_Text->setText(map::LevelSceneUI::clockText(iRtime, iRtime >= 3600));
 }
 
