@@ -135,7 +135,9 @@ std::string Driver::run(std::string_view line) {
             ensureStarted();
             double waited = 0;
             step();
-            while (!settled(app_->world()) || !boardUnsettled().empty() || !mapUnsettled().empty()) {
+            // A showing ad card waits for the player, whatever stands still beneath it.
+            while (!app_->adCardShows() &&
+                   (!settled(app_->world()) || !boardUnsettled().empty() || !mapUnsettled().empty())) {
                 if (waited >= settleLimit) {
                     const std::string board = boardUnsettled() + mapUnsettled();
                     throw Refused("the game did not settle within 120 s" + (board.empty() ? "" : ": " + board));

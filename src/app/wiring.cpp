@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "ads/my_tip_view.h"
 #include "board/components.h"
 #include "engine/audio/audio.h"
 #include "engine/clip/clip_system.h"
@@ -13,6 +14,7 @@
 #include "engine/world.h"
 #include "foundation/components.h"
 #include "map/map_components.h"
+#include "shop/pay_manager.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_components.h"
 
@@ -29,6 +31,8 @@ void registerComponents() {
         ui::registerPanelComponents();
         board::registerBoardComponents();
         map::registerMapComponents();
+        ads::registerAdsComponents();
+        shop::registerVideoMessages();
         return true;
     }();
     (void)registered;
