@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/store_card.h"
 #include "app/wiring.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -9,13 +10,16 @@
 #include "foundation/begin_load.h"
 #include "foundation/data_manager.h"
 #include "foundation/game_quit_panel.h"
+#include "foundation/native_messages.h"
 #include "platform/app_services.h"
 #include "platform/files.h"
 #include "platform/host_config.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/save_folder.h"
+#include "platform/store.h"
 #include "platform/wall_clock.h"
+#include "shop/pay_manager.h"
 
 #include <chrono>
 
@@ -65,6 +69,10 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     foundation::analytics::lend(&records_);
     foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
     foundation::GameQuitPanel::quitGame = [this] { services_->requestQuit(); };
+    store_ = std::make_unique<platform::Store>(
+        bundleId, [](std::string_view method, const std::string& text) { foundation::native::send(method, text); });
+    store_->onRequest([this](const platform::Store::Product& product) { StoreCard::show(*store_, product); });
+    shop::PayManager::store = store_.get();
 }
 
 GameApp::~GameApp() {
@@ -75,6 +83,7 @@ GameApp::~GameApp() {
     foundation::DataManager::services = nullptr;
     foundation::analytics::lend(nullptr);
     foundation::GameQuitPanel::quitGame = nullptr;
+    shop::PayManager::store = nullptr;
     if (preferences_ && preferences_->dirty()) preferences_->commit();
 }
 

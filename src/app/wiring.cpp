@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/store_card.h"
 #include "board/components.h"
 #include "engine/audio/audio.h"
 #include "engine/clip/clip_system.h"
@@ -13,6 +14,8 @@
 #include "engine/world.h"
 #include "foundation/components.h"
 #include "map/map_components.h"
+#include "shop/pay_manager.h"
+#include "shop/shop_components.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_components.h"
 
@@ -29,6 +32,9 @@ void registerComponents() {
         ui::registerPanelComponents();
         board::registerBoardComponents();
         map::registerMapComponents();
+        shop::registerShopComponents();
+        shop::registerPurchaseMessages();
+        registerStoreCard();
         return true;
     }();
     (void)registered;
