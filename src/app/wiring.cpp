@@ -1,5 +1,7 @@
 #include "app/wiring.h"
 
+#include "ads/my_tip_view.h"
+#include "app/store_card.h"
 #include "board/components.h"
 #include "engine/audio/audio.h"
 #include "engine/clip/clip_system.h"
@@ -13,6 +15,7 @@
 #include "engine/world.h"
 #include "foundation/components.h"
 #include "map/map_components.h"
+#include "shop/pay_manager.h"
 #include "shop/shop_components.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_components.h"
@@ -30,7 +33,11 @@ void registerComponents() {
         ui::registerPanelComponents();
         board::registerBoardComponents();
         map::registerMapComponents();
+        ads::registerAdsComponents();
+        shop::registerVideoMessages();
         shop::registerShopComponents();
+        shop::registerPurchaseMessages();
+        registerStoreCard();
         return true;
     }();
     (void)registered;

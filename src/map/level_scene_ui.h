@@ -101,6 +101,10 @@ public:
     /// The lives shop, told the seconds to the next life.
     void OpenBuyLivesUI();
     void LoadAdNeedTime();
+    /// The free-gold video: asks for the rewarded video "AdFree".
+    void OpenAdFree();
+    /// The free-gold button takes presses again (the native side says a video is ready).
+    void freeGiftClickable();
     void CheckLotteryTime();
     void ResChallenge();
     void CloseActivity();
@@ -118,6 +122,9 @@ public:
     int iRtime = 0;
     std::string sTime;
     bool iTimeOut = true;
+    /// When the free-gold button's state was last refreshed, and how often it is (game seconds).
+    float hasVideoTime = -5;
+    float delayTime = 1;
     bool bOpenUI = true;
     /// Coins on their way to the gold counter; a refresh meanwhile leaves the number to the count-up.
     int coinsInFlight = 0;
@@ -134,6 +141,7 @@ private:
     void wireLivesButton();
     /// Whether the lives' "+" is offered: lives below the most that refill, and no unlimited lives running.
     bool livesShopOffered() const;
+    void refreshFreeGift();
     void startLives();
 
     engine::Routine livesRoutine();

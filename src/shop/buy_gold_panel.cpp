@@ -154,8 +154,7 @@ void BuyGoldPanel::buildCoinRows() {
         adFree->setActive(adsOn);
         adFree->setY(y);
         adFree->setSiblingIndex(parent->childCount() - 1);
-        if (detail.ADFreePrice_Text)
-            detail.ADFreePrice_Text->setText(priceText(removeAds, payTablePrice(removeAds, removeAdsPrice)));
+        if (detail.ADFreePrice_Text) detail.ADFreePrice_Text->setText(packPriceText(removeAds, removeAdsPrice));
     }
 }
 
@@ -182,7 +181,7 @@ void BuyGoldPanel::setGiftPrices() {
         {{&detail.SL1Text_Text, sugarGift}, {&detail.SL2Text_Text, bravoGift}, {&detail.SL3Text_Text, familyGift}}};
     for (const auto& [label, key] : gifts) {
         if (!*label) continue;
-        (*label)->setText(priceText(key, payTablePrice(key, giftPrice)));
+        (*label)->setText(packPriceText(key, giftPrice));
         // The card holding the button holds the pack's contents too.
         if (engine::Node* card = (*label)->node().parent()->parent())
             if (engine::Node* contents = card->find("Contents")) buildContents(*contents, key);

@@ -44,7 +44,8 @@ void show(engine::Node& root, std::string_view path, bool shown) {
 }  // namespace
 
 BuyGoldeUI_Lgold::Labels BuyGoldeUI_Lgold::labelsFor(int coins, std::string_view livesHours) {
-    Labels labels{"0", "0", std::string(livesHours) + "H"};
+    // An amount without its pair of labels shows whole, with no bonus: showing "0" coins for it would be false.
+    Labels labels{std::to_string(coins), "0", std::string(livesHours) + "H"};
     for (const CoinLabel& known : coinLabels)
         if (known.coins == coins) labels.base = known.base, labels.bonus = known.bonus;
     if (coins == 100 || coins == 330) labels.lives = "0H";

@@ -8,11 +8,13 @@
 #include "shop/daily_item_row.h"
 #include "shop/free_drops_panel.h"
 #include "shop/free_drops_ui.h"
+#include "shop/pay_loading.h"
 
 namespace shop {
 
 void registerShopComponents() {
     using engine::registerComponent;
+    registerComponent<PayLoading>("PayLoading");
     registerComponent<BuyGoldPanel>("BuyGoldPanel");
     registerComponent<BuyGoldeUI_Lgold>("BuyGoldeUI_Lgold");
     registerComponent<ByGoogleDaoJu>("ByGoogleDaoJu");

@@ -1,5 +1,5 @@
 #pragma once
-/// The shops' components, made known to templates once per process.
+/// Registers the shop and purchase components (the shops, their rows and the waiting overlay), once per process.
 namespace shop {
 
 void registerShopComponents();

@@ -24,4 +24,10 @@ std::string payTablePrice(std::string_view payKey, std::string_view otherwise) {
     }
 }
 
+std::string packPriceText(std::string_view payKey, std::string_view otherwise) {
+    const foundation::TableRow* row = foundation::DataManager::Instance().dDataPayGold.find(payKey);
+    const std::string* productId = row ? row->find("GooglePay") : nullptr;
+    return priceText(productId ? std::string_view(*productId) : payKey, payTablePrice(payKey, otherwise));
+}
+
 }  // namespace shop

@@ -1,19 +1,22 @@
 #include "shop/shop_requests.h"
 
-#include "engine/core/log.h"
+#include "ads/ads_all.h"
+#include "shop/pay_manager.h"
 
 namespace shop {
 
 void requestPurchase(const std::string& payKey) {
-    engine::log::error("no store takes the purchase of {} in this build", payKey);
+    PayManager::Instance().Pay(payKey);
 }
 
 void requestVideo(const std::string& tag) {
-    engine::log::error("no video network takes the video for {} in this build", tag);
+    ads::AdsAll& ads = ads::AdsAll::Instance();
+    ads.index = tag;
+    ads.ShowVideo();
 }
 
 void payVideoDirectly(const std::string& tag) {
-    engine::log::error("no video payout takes {} in this build", tag);
+    PayManager::Instance().VideoCallBack(tag);
 }
 
 }  // namespace shop
