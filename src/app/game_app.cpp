@@ -3,6 +3,7 @@
 #include "ads/ads_admob.h"
 #include "ads/ads_all.h"
 #include "app/ad_cards.h"
+#include "app/store_card.h"
 #include "app/wiring.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -12,6 +13,7 @@
 #include "foundation/begin_load.h"
 #include "foundation/data_manager.h"
 #include "foundation/game_quit_panel.h"
+#include "foundation/native_messages.h"
 #include "platform/ads_network.h"
 #include "platform/app_services.h"
 #include "platform/files.h"
@@ -19,7 +21,9 @@
 #include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/save_folder.h"
+#include "platform/store.h"
 #include "platform/wall_clock.h"
+#include "shop/pay_manager.h"
 
 #include <chrono>
 
@@ -86,6 +90,10 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     lendAds(adsNetwork_.get(), host_.get());
     foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
     foundation::GameQuitPanel::quitGame = [this] { services_->requestQuit(); };
+    store_ = std::make_unique<platform::Store>(
+        bundleId, [](std::string_view method, const std::string& text) { foundation::native::send(method, text); });
+    store_->onRequest([this](const platform::Store::Product& product) { StoreCard::show(*store_, product); });
+    shop::PayManager::store = store_.get();
 }
 
 GameApp::~GameApp() {
@@ -97,6 +105,7 @@ GameApp::~GameApp() {
     foundation::analytics::lend(nullptr);
     lendAds(nullptr, nullptr);
     foundation::GameQuitPanel::quitGame = nullptr;
+    shop::PayManager::store = nullptr;
     if (preferences_ && preferences_->dirty()) preferences_->commit();
 }
 

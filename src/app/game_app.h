@@ -23,6 +23,7 @@ class AppServices;
 class Http;
 class Files;
 class AdsNetwork;
+class Store;
 struct HostConfig;
 }  // namespace platform
 
@@ -54,6 +55,8 @@ public:
     platform::Preferences& preferences() { return *preferences_; }
     platform::WallClock& clock() { return *clock_; }
     platform::AppServices& services() { return *services_; }
+    /// The app store's sandbox, lent to the purchase manager.
+    platform::Store& store() { return *store_; }
     /// The analytics, game-service, activity and notification reports of the run.
     platform::ServiceRecord& records() { return records_; }
     const platform::HostConfig& host() const { return *host_; }
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<platform::Http> http_;
     std::unique_ptr<platform::Files> files_;
     std::unique_ptr<platform::AdsNetwork> adsNetwork_;
+    std::unique_ptr<platform::Store> store_;
     platform::ServiceRecord records_;
 };
 

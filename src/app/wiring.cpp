@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "ads/my_tip_view.h"
+#include "app/store_card.h"
 #include "board/components.h"
 #include "engine/audio/audio.h"
 #include "engine/clip/clip_system.h"
@@ -15,6 +16,7 @@
 #include "foundation/components.h"
 #include "map/map_components.h"
 #include "shop/pay_manager.h"
+#include "shop/shop_components.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_components.h"
 
@@ -33,6 +35,9 @@ void registerComponents() {
         map::registerMapComponents();
         ads::registerAdsComponents();
         shop::registerVideoMessages();
+        shop::registerShopComponents();
+        shop::registerPurchaseMessages();
+        registerStoreCard();
         return true;
     }();
     (void)registered;

@@ -18,8 +18,18 @@
 /// | 6 | the second coin balance, never gold | 7 | lives |
 #include "foundation/ddol_singleton.h"
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace platform {
+class Store;
+}
+
+namespace engine {
+class Routine;
+}
 
 namespace ui {
 class BasePanel;
@@ -62,6 +72,17 @@ public:
     void PayReward(const std::string& key);
     /// The store's prices: entries "productId#price" joined by '|'.
     void CommodityPricesSave(const std::string& str);
+    /// The player's id at the store, as the native side sends it.
+    void SaveGoogleID(const std::string& uid);
+    /// The store's product list as the native side describes it; kept, and read by nothing.
+    void ShowProductList(const std::string& s);
+    /// A purchase that did not go through ("key#reason"): logged, and the open purchase ends.
+    void PayError(const std::string& text);
+
+    /// The store that the app lends for the run; null when there is none (purchases are then refused).
+    static inline platform::Store* store = nullptr;
+    /// The saved key that marks a purchase token as granted.
+    static constexpr std::string_view grantedTokenPrefix = "PayToken_";
 
     // Rewarded videos (the ad network's half).
 
@@ -94,6 +115,17 @@ private:
     engine::Routine closeGoldShopLater(engine::Ref<ui::BasePanel> shop);
     /// Performs the grant; false for a number that grants nothing.
     bool grant(int index, int Count, std::string_view livesSource);
+    /// Grants `PayKey` one step after its store message, and marks its token granted in the same step.
+    static engine::Routine DoPay(std::string PayKey, std::string productId, std::string packageName, std::string token);
+    /// The end of the open purchase, bought or not: the waiting overlay goes.
+    void endPurchase();
+
+    std::string openKey_;           // the pack of the open purchase, empty when none is open
+    std::set<std::string> tokens_;  // tokens whose grant is on its way in this run
+    std::vector<std::string> productInfo;
 };
+
+/// Registers the store's native messages ("GoogleCallBack", "CommodityPricesSave", ...) with their receivers.
+void registerPurchaseMessages();
 
 }  // namespace shop
