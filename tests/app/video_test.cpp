@@ -5,6 +5,7 @@
 #include "ads/my_tip_view.h"
 #include "app/game_app.h"
 #include "board_support.h"
+#include "foundation/util.h"
 #include "platform/ads_network.h"
 #include "results/lose/lose_buy_step_panel.h"
 
@@ -148,6 +149,24 @@ TEST_F(VideoTest, AContinueVideoClosedEarlyGivesNoMovesAndTheOfferCountsOn) {
     EXPECT_EQ(ask(*driver, "board")["moves"], 0);
     EXPECT_EQ(ask(*driver, "state")["panels"], json::array({"LoseBuyStep"}));
     EXPECT_NE(shownText("CloseTime"), before) << "the countdown did not go on after the card";
+}
+
+TEST_F(VideoTest, TheLosePanelsVideoRetryShowsOnlyWhenOfferedAndReplaysTheLevelWithItsBoosters) {
+    openContinueOffer("video-lose");
+    ask(*driver, "tap S_CloseButton");
+    ask(*driver, "wait 1.0");
+    ASSERT_EQ(ask(*driver, "state")["panels"], json::array({"LoseBuyStep", "Lose"}));
+    EXPECT_FALSE(visible("RestreBtn"));
+    ask(*driver, "message ReshFreeBtn LosePanel");
+    ask(*driver, "wait 0.1");
+    ASSERT_TRUE(visible("RestreBtn"));
+    EXPECT_TRUE(visible("Retryt_Button2"));
+    watch("RestreBtn", fullVideo);
+    ask(*driver, "settle");
+    EXPECT_EQ(ask(*driver, "state")["scene"], "GameScene");
+    EXPECT_EQ(saved("DB_ReteryTime"), 1);
+    EXPECT_EQ(ask(*driver, "get FB_Leveltype")["value"], "retry");
+    EXPECT_EQ(saved("FB_adsnum" + foundation::Util::GetNowTime_Day()), 1);
 }
 
 TEST_F(VideoTest, WithNoVideoLoadedTheToastSaysSoForTwoSeconds) {
