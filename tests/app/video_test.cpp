@@ -5,6 +5,7 @@
 #include "ads/my_tip_view.h"
 #include "app/game_app.h"
 #include "board_support.h"
+#include "foundation/data_manager.h"
 #include "foundation/util.h"
 #include "platform/ads_network.h"
 #include "results/lose/lose_buy_step_panel.h"
@@ -167,6 +168,20 @@ TEST_F(VideoTest, TheLosePanelsVideoRetryShowsOnlyWhenOfferedAndReplaysTheLevelW
     EXPECT_EQ(saved("DB_ReteryTime"), 1);
     EXPECT_EQ(ask(*driver, "get FB_Leveltype")["value"], "retry");
     EXPECT_EQ(saved("FB_adsnum" + foundation::Util::GetNowTime_Day()), 1);
+}
+
+TEST_F(VideoTest, TheFreeStartOfAReplayedLevelStartsItWithTheRetryBoosters) {
+    openMap("video-free-start");
+    foundation::DataManager::isreplay = true;  // as the lose panel leaves it
+    ask(*driver, "open Play");
+    ask(*driver, "wait 0.8");
+    ASSERT_TRUE(visible("FreePowerBtn"));
+    watch("FreePowerBtn", fullVideo);
+    ask(*driver, "settle");
+    EXPECT_EQ(ask(*driver, "state")["scene"], "GameScene");
+    EXPECT_TRUE(foundation::DataManager::Instance().bRetrySkill1);
+    EXPECT_TRUE(foundation::DataManager::Instance().bRetrySkill2);
+    EXPECT_EQ(saved("DB_ReteryTime"), 1);
 }
 
 TEST_F(VideoTest, WithNoVideoLoadedTheToastSaysSoForTwoSeconds) {
