@@ -175,9 +175,8 @@ TEST_F(GoldShopTest, FreeCoinsButtonCountsItsCooldownDown) {
     EXPECT_TRUE(wait->activeSelf());
     EXPECT_FALSE(shop.find("bg/freeiMoneyBtn/N_FreeiMoneyBtn0")->activeSelf());
     auto& text = shop.find("bg/freeiMoneyBtn/N_FreeiMoneyBtn1/timetext")->require<engine::Text>();
-    // The wall clock stands still between the steps: it moves when the test moves it.
+    // Opened with 130 seconds left; the first tick comes a second later.
     EXPECT_EQ(text.text(), "02:10");
-    ask(*driver, "clock 1");
     ask(*driver, "wait 1");
     EXPECT_EQ(text.text(), "02:09");
     ask(*driver, "clock 200");
