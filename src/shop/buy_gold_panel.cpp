@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -40,6 +41,7 @@ constexpr int itemColumns = 2;
 constexpr float itemStepX = 290, itemStepY = 250, itemTopY = 236;
 // A gift pack's contents, a line of pictures with counts.
 constexpr float packItemStep = 92;
+constexpr float smallestPackItem = 0.8f;  // the pictures of a long pack may touch, but stay legible
 
 struct PackColumn {
     const char* column;
@@ -76,10 +78,13 @@ void buildContents(engine::Node& parent, std::string_view payKey) {
         engine::log::error("the pack {} cannot be shown: {}", payKey, error.what());
         return;
     }
-    const float left = -packItemStep * float(shown.size() - 1) / 2;
+    // A long pack shrinks its pictures to stay within its card, beside the box.
+    const float step = std::min(packItemStep, parent.size().x / float(shown.size()));
+    const float left = -step * float(shown.size() - 1) / 2;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         engine::Node& made = engine::world().instantiate(packItemTemplate, &parent);
-        made.setX(left + packItemStep * float(i));
+        made.setX(left + step * float(i));
+        made.setScale(std::max(smallestPackItem, step / packItemStep));
         if (engine::Node* icon = made.find("Icon"))
             icon->require<engine::Image>().setPicture(std::string(ui::BaseUIAnimation::awardPicturePrefix) +
                                                       std::to_string(shown[i].first));
