@@ -136,8 +136,9 @@ std::string Driver::run(std::string_view line) {
             ensureStarted();
             double waited = 0;
             step();
-            // The store's card waits for the player whatever is still moving beneath it.
+            // A showing store or ad card waits for the player, whatever is still moving beneath it.
             const auto waitsForPlayer = [this] {
+                if (app_->adCardShows()) return true;
                 return settled(app_->world()) &&
                        (StoreCard::showing() || (boardUnsettled().empty() && mapUnsettled().empty()));
             };

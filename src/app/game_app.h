@@ -23,6 +23,7 @@ class AppServices;
 class Http;
 class Files;
 class Store;
+class AdsNetwork;
 struct HostConfig;
 }  // namespace platform
 
@@ -59,6 +60,10 @@ public:
     /// The analytics, game-service, activity and notification reports of the run.
     platform::ServiceRecord& records() { return records_; }
     const platform::HostConfig& host() const { return *host_; }
+    /// The stand-in ads network, lent to the game.
+    platform::AdsNetwork& adsNetwork() { return *adsNetwork_; }
+    /// Whether an ad card shows and waits for the player.
+    bool adCardShows() const;
     const Options& options() const { return options_; }
     Mode mode() const { return mode_; }
 
@@ -81,6 +86,7 @@ private:
     std::unique_ptr<platform::Http> http_;
     std::unique_ptr<platform::Files> files_;
     std::unique_ptr<platform::Store> store_;
+    std::unique_ptr<platform::AdsNetwork> adsNetwork_;
     platform::ServiceRecord records_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "ads/my_tip_view.h"
 #include "app/store_card.h"
 #include "board/components.h"
 #include "engine/audio/audio.h"
@@ -35,6 +36,8 @@ void registerComponents() {
         shop::registerShopComponents();
         shop::registerPurchaseMessages();
         registerStoreCard();
+        ads::registerAdsComponents();
+        shop::registerVideoMessages();
         return true;
     }();
     (void)registered;

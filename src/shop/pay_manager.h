@@ -31,7 +31,14 @@ namespace engine {
 class Routine;
 }
 
+namespace ui {
+class BasePanel;
+}
+
 namespace shop {
+
+/// Registers the native side's video messages ("ResultVideo", "ReshFreeBtn", ...).
+void registerVideoMessages();
 
 class PayManager final : public foundation::DDOLSingleton<PayManager> {
 public:
@@ -81,6 +88,14 @@ public:
 
     /// Pays a rewarded video that was watched to its end, by its tag.
     void VideoCallBack(const std::string& index);
+    /// One life, counted as a video of the lives offer, and the level-start panel.
+    void VideoCallBack2();
+    /// Whether a video can be asked for: the network always answers.
+    static bool HasVideo() { return true; }
+    /// The seconds of the last "showVideo" message from the native side, or 0.
+    double lastShowVideoCall = 0;
+    /// Seconds after a gold-shop video until the shop closes.
+    static constexpr float goldShopCloseAfter = 2.5f;
 
     // Achievements and leaderboards of the game service.
 
@@ -95,6 +110,9 @@ public:
     static int boosterOfItem(int index);
 
 private:
+    /// Gives the next award card of the cycle; false when its row is missing. `over` is the flight's parent.
+    bool giveNextCard(engine::Node* over);
+    engine::Routine closeGoldShopLater(engine::Ref<ui::BasePanel> shop);
     /// Performs the grant; false for a number that grants nothing.
     bool grant(int index, int Count, std::string_view livesSource);
     /// Grants `PayKey` one step after its store message, and marks its token granted in the same step.
