@@ -231,8 +231,9 @@ TEST_F(StoreTest, ARepeatedSuccessMessageGrantsOnce) {
 TEST_F(StoreTest, TheCardTakesEveryPressFromTheMapBeneath) {
     start();
     pay("Vantrope_099_01");
-    const nlohmann::json tapped = nlohmann::json::parse(driver->run("tap SettingBtn"));
+    const nlohmann::json tapped = nlohmann::json::parse(driver->run("tap WinStreakBtn"));
     EXPECT_FALSE(tapped.value("ok", true)) << tapped.dump();
+    EXPECT_NE(tapped.value("error", "").find("covered by StoreCard/Shade"), std::string::npos) << tapped.dump();
     answer("Cancel");
     EXPECT_EQ(engine::log::takeErrors(), std::vector<std::string>());
     driver.reset();  // the refused tap counts as a failed command
