@@ -136,7 +136,7 @@ std::string Driver::run(std::string_view line) {
             ensureStarted();
             double waited = 0;
             step();
-            // A showing store or ad card waits for the player, whatever is still moving beneath it.
+            // A showing ad or store card waits for the player, whatever is still moving beneath it.
             const auto waitsForPlayer = [this] {
                 if (app_->adCardShows()) return true;
                 return settled(app_->world()) &&

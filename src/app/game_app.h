@@ -22,8 +22,8 @@ class WallClock;
 class AppServices;
 class Http;
 class Files;
-class Store;
 class AdsNetwork;
+class Store;
 struct HostConfig;
 }  // namespace platform
 
@@ -86,8 +86,8 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<platform::Http> http_;
     std::unique_ptr<platform::Files> files_;
-    std::unique_ptr<platform::Store> store_;
     std::unique_ptr<platform::AdsNetwork> adsNetwork_;
+    std::unique_ptr<platform::Store> store_;
     platform::ServiceRecord records_;
 };
 

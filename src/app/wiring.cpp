@@ -33,11 +33,11 @@ void registerComponents() {
         ui::registerPanelComponents();
         board::registerBoardComponents();
         map::registerMapComponents();
+        ads::registerAdsComponents();
+        shop::registerVideoMessages();
         shop::registerShopComponents();
         shop::registerPurchaseMessages();
         registerStoreCard();
-        ads::registerAdsComponents();
-        shop::registerVideoMessages();
         return true;
     }();
     (void)registered;
