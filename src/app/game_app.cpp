@@ -25,6 +25,8 @@
 #include "platform/wall_clock.h"
 #include "shop/pay_manager.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 namespace app {
@@ -139,6 +141,7 @@ void GameApp::start() {
     } catch (const std::exception& error) {
         throw StartError(error.what());
     }
+    announceStorePrices();
     installAudio(*world_, mode_ == Mode::tool);
     // A scene asked for on the command line opens after the start-up, in place of the usual first one.
     foundation::BeginLoad::firstSceneInstead = options_.scene;
@@ -155,6 +158,15 @@ void GameApp::start() {
     } catch (const std::exception& error) {
         throw StartError(error.what());
     }
+}
+
+void GameApp::announceStorePrices() {
+    // The sandbox asks the pay table's price of every pack, in dollars.
+    std::vector<std::pair<std::string, std::string>> prices;
+    for (const foundation::TableRow& row : foundation::DataManager::Instance().dDataPayGold)
+        if (const std::string* id = row.find("GooglePay"); id && !id->empty())
+            prices.emplace_back(*id, fmt::format("${:.2f}", row.number("money")));
+    store_->announcePrices(prices);
 }
 
 void GameApp::step(const std::function<void()>& draw) {

@@ -73,6 +73,7 @@ public:
 private:
     void openSave();
     void makeWorld();
+    void announceStorePrices();
 
     Options options_;
     Mode mode_;

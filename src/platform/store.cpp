@@ -44,6 +44,19 @@ void Store::cancel() {
     if (deliver_) deliver_(failedMethod, key + "#cancelled");
 }
 
+void Store::announcePrices(const std::vector<std::pair<std::string, std::string>>& prices) {
+    std::string list;
+    for (const auto& [productId, price] : prices) {
+        // The separators cannot stand inside an entry.
+        if (productId.find_first_of("#|") != std::string::npos || price.find_first_of("#|") != std::string::npos)
+            continue;
+        if (!list.empty()) list += '|';
+        list += productId + '#' + price;
+    }
+    record_.push_back(fmt::format("prices {}", prices.size()));
+    if (deliver_) deliver_(pricesMethod, list);
+}
+
 std::string Store::newToken() {
     // The run's own count keeps tokens apart within a run; the clock and the system's entropy, across runs.
     static std::random_device entropy;

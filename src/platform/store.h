@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -43,6 +44,11 @@ public:
     void buy();
     /// The player cancels: the purchase closes and its failure is delivered.
     void cancel();
+
+    /// The method that tells the app the store's prices, with "productId#price" entries joined by '|'.
+    static constexpr std::string_view pricesMethod = "CommodityPricesSave";
+    /// Tells the app the price that the store shows for each product, as a phone's store does when it starts.
+    void announcePrices(const std::vector<std::pair<std::string, std::string>>& prices);
 
     /// Called when a purchase opens, for whoever draws the store's screen.
     void onRequest(std::function<void(const Product&)> listener) { onRequest_ = std::move(listener); }

@@ -153,6 +153,14 @@ TEST_F(StoreTest, EachPackBoughtOnTheCardGrantsWhatItsRowLists) {
     EXPECT_EQ(holdings(), last);
 }
 
+TEST_F(StoreTest, TheStoreTellsItsPricesAtStart) {
+    start();
+    ASSERT_TRUE(DataManager::CommodityPricesDic);
+    EXPECT_EQ(DataManager::CommodityPricesDic->at("vantrope.coins.099"), "$0.99");
+    EXPECT_EQ(DataManager::CommodityPricesDic->at("vantrope.piggybank"), "$2.99");
+    EXPECT_EQ(DataManager::CommodityPricesDic->size(), DataManager::Instance().dDataPayGold.size());
+}
+
 TEST_F(StoreTest, ThePiggyBankPaysAtMostThreeHundredAndEmpties) {
     start(50);
     ask(*driver, "set DB_FeizhuGB 450");
@@ -187,7 +195,11 @@ TEST_F(StoreTest, ASecondRequestWhileOneIsOpenIsIgnored) {
     ASSERT_EQ(store().pending()->key, "Vantrope_199_01");
     answer("Buy");
     EXPECT_EQ(holdings().gold, 500 + 220);
-    EXPECT_EQ(store().record().size(), 2u) << "one request and one purchase";
+    const auto& record = store().record();
+    EXPECT_EQ(std::count_if(record.begin(), record.end(),
+                            [](const std::string& line) { return line.starts_with("request"); }),
+              1)
+        << "one request";
     EXPECT_EQ(saved("db_BuyGold9999"), 0);
 }
 
@@ -219,8 +231,9 @@ TEST_F(StoreTest, ARepeatedSuccessMessageGrantsOnce) {
 TEST_F(StoreTest, TheCardTakesEveryPressFromTheMapBeneath) {
     start();
     pay("Vantrope_099_01");
-    const nlohmann::json tapped = nlohmann::json::parse(driver->run("tap SettingBtn"));
+    const nlohmann::json tapped = nlohmann::json::parse(driver->run("tap WinStreakBtn"));
     EXPECT_FALSE(tapped.value("ok", true)) << tapped.dump();
+    EXPECT_NE(tapped.value("error", "").find("covered by StoreCard/Shade"), std::string::npos) << tapped.dump();
     answer("Cancel");
     EXPECT_EQ(engine::log::takeErrors(), std::vector<std::string>());
     driver.reset();  // the refused tap counts as a failed command
