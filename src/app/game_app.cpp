@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "ads/data_game.h"
 #include "app/wiring.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -64,6 +65,7 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     foundation::DataManager::services = services_.get();
     foundation::analytics::lend(&records_);
     foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
+    ads::DataGame::configure(*host_);
     foundation::GameQuitPanel::quitGame = [this] { services_->requestQuit(); };
 }
 
