@@ -16,6 +16,7 @@
 #include "foundation/economy_keys.h"
 #include "foundation/user_manager.h"
 #include "foundation/util.h"
+#include "map/map_controller.h"
 #include "platform/service_record.h"
 #include "shop/pay_manager.h"
 
@@ -300,10 +301,12 @@ TEST_F(BridgeTest, TheNativeAdShowsTheStarsOfItsRatingOrItsBodyWithoutOne) {
     ads::NativeAdsMethod::loader = nullptr;
 }
 
-TEST_F(BridgeTest, TheFirstMapOfARunReportsTheLaunchOnceAndEachMapItsEntry) {
+TEST_F(BridgeTest, TheMapReportsTheLaunchOnceEachEntryAndTheGoldItGives) {
     openMap("bridge-launch");
     EXPECT_EQ(records().count("analytics Map enter=12"), 1);
     EXPECT_EQ(records().count("analytics Launch step=4-1-1"), 1);
+    map::MapController::SendReward(6, 25);
+    EXPECT_EQ(records().count("analytics Gold Reward=25"), 1);
     engine::world().loadScene("LevelScene");
     ask(*driver, "settle");
     EXPECT_EQ(records().count("analytics Map enter=12"), 2);
