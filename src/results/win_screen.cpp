@@ -1,5 +1,6 @@
 #include "results/win_screen.h"
 
+#include "ads/ads_admob.h"
 #include "board/level/level_manager.h"
 #include "engine/clip/animator.h"
 #include "engine/core/ease.h"
@@ -200,6 +201,7 @@ engine::Routine WinScreen::sequence() {
     if (ui::MusicController* music = ui::MusicController::Music.get()) music->BG_Stop();
     sound("ui_win");
     co_await engine::seconds(afterWinSound);
+    ads::AdsAdmob::Instance().HideBaner();
     const board::LevelManager& model = board::LevelManager::Instance();
     if (ScoreText) ScoreText->setText(std::to_string(model.GetScore()));
     feizhuStar = model.iStarResult;

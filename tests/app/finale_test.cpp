@@ -179,9 +179,10 @@ TEST(Finale, SpecialsLeftOnTheBoardGoOffBeforeTheResultIsSaved) {
 // Where videos can be shown, the win screen offers one; its reward pays 5 gold once, however often it arrives.
 TEST(Finale, TheVideoRewardPaysOnceHoweverOftenItArrives) {
     std::vector<std::string> asked;
+    app::Driver driver(optionsFor(levelFolder(1, "finale-video"), 1));
+    // In place of the ad entry's hooks, which the game sets as it starts.
     results::WinScreen::videoAvailable = [] { return true; };
     results::WinScreen::requestVideo = [&asked](const std::string& tag) { asked.push_back(tag); };
-    app::Driver driver(optionsFor(levelFolder(1, "finale-video"), 1));
     winAndWatch(driver);
     ASSERT_TRUE(shown("Canvas/WinScreen/Free_Btn"));
     const int gold = saved(driver, "db_gold");
@@ -219,13 +220,13 @@ TEST(Finale, MovesLeftBecomeSpecialsThatDetonateAndTheWinScreenPaysAndGoesOn) {
     EXPECT_EQ(saved(driver, "DB_NowPssStage"), 1);
     EXPECT_EQ(saved(driver, "DB_iNowPassLevelID"), 1);
 
-    // The win screen: three stars, the score, one gold for each new star, and Next in the middle (no video).
+    // The win screen: three stars, the score, one gold for each new star, and the video button beside Next.
     EXPECT_EQ(saved(driver, "db_gold"), goldBefore + 3);
     for (int star = 1; star <= 3; ++star)
         EXPECT_TRUE(shown("Canvas/WinScreen/Page/Star" + std::to_string(star) + "/Full")) << star;
     EXPECT_EQ(textOf("Canvas/WinScreen/Page/score/ScoreText"), std::to_string(finale.score));
     EXPECT_EQ(textOf("Canvas/WinScreen/Page/Gold/GbNumberText"), "+3");
-    EXPECT_FALSE(shown("Canvas/WinScreen/Free_Btn"));
+    EXPECT_TRUE(shown("Canvas/WinScreen/Free_Btn"));
     EXPECT_TRUE(shown("Canvas/WinScreen/Page/ExitBtn"));
     EXPECT_FALSE(shown("Canvas/WinScreen/Page/zhuaniObj"));
 

@@ -202,9 +202,11 @@ TEST(MapUi, OnlyButtonsWithAPanelShow) {
         app::Driver driver(mapOptions(mapData("mapui-shown", false)));
         ask(driver, "set DB_iNowPassLevelID 12");
         ask(driver, "settle");
-        // The shipped game has none of the menu's panels, the shops, the wheel or the sign-in.
-        for (const char* hidden : {"SetBtn", "addGold", "addStar", "LotterUIBtn", "SignBtn", "freebtn", "freeBtn1"})
+        // The shipped game has none of the menu's panels, the shops, the wheel or the sign-in; the free-gold
+        // video is ready.
+        for (const char* hidden : {"SetBtn", "addGold", "addStar", "LotterUIBtn", "SignBtn", "freeBtn1"})
             EXPECT_TRUE(widget(driver, hidden).is_null()) << hidden;
+        EXPECT_FALSE(widget(driver, "freebtn").is_null());
         EXPECT_EQ(shownText(driver, "LoveText"), "5");
         ask(driver, "tap WinStreakBtn");
         ask(driver, "wait 0.5");
