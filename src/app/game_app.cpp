@@ -2,6 +2,7 @@
 
 #include "ads/ads_admob.h"
 #include "ads/ads_all.h"
+#include "ads/data_game.h"
 #include "app/ad_cards.h"
 #include "app/store_card.h"
 #include "app/wiring.h"
@@ -91,6 +92,7 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     adsNetwork_ = std::make_unique<platform::AdsNetwork>(host_->adFill);
     lendAds(adsNetwork_.get(), host_.get());
     foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
+    ads::DataGame::configure(*host_);
     foundation::GameQuitPanel::quitGame = [this] { services_->requestQuit(); };
     store_ = std::make_unique<platform::Store>(
         bundleId, [](std::string_view method, const std::string& text) { foundation::native::send(method, text); });

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "ads/bridge_components.h"
 #include "ads/my_tip_view.h"
 #include "app/store_card.h"
 #include "board/components.h"
@@ -33,6 +34,7 @@ void registerComponents() {
         ui::registerPanelComponents();
         board::registerBoardComponents();
         map::registerMapComponents();
+        ads::registerBridgeComponents();
         ads::registerAdsComponents();
         shop::registerVideoMessages();
         shop::registerShopComponents();

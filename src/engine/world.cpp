@@ -308,8 +308,11 @@ void World::collectDrawing(DrawList& list) const {
     std::function<void(const Node&)> walk = [&](const Node& node) {
         if (!node.activeSelf()) return;
         list.setOrder(node.sortingOrder());
+        const std::size_t firstVertex = list.vertices().size();
         for (const auto& component : node.components())
             if (component->enabled()) component->draw(list);
+        for (const auto& component : node.components())
+            if (component->enabled()) component->afterNodeDrawn(list, firstVertex);
         for (const auto& child : node.children()) walk(*child);
         for (const auto& component : node.components())
             if (component->enabled()) component->drawAfterChildren(list);

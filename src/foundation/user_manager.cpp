@@ -1,11 +1,13 @@
 #include "foundation/user_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/economy_keys.h"
 #include "foundation/saturating.h"
 #include "foundation/saved_keys.h"
 #include "foundation/util.h"
+#include "shop/pay_manager.h"
 #include "ui/sound_controller.h"
 
 #include <algorithm>
@@ -396,6 +398,12 @@ void UserManager::SetLevelStarAndScore(int level, int stars, int score) {
         }
         iNowPassLevelID = level;
         data().SaveDBKey(keys::highestLevelPassed, level);
+    }
+    // The game service hears of the result; tests of the bare records run without a world to hold the manager.
+    if (engine::World::exists()) {
+        shop::PayManager& pay = shop::PayManager::Instance();
+        pay.Updatachengjiu();
+        pay.UpdataPaiHangeBange();
     }
 }
 

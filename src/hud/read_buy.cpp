@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "foundation/analytics.h"
 #include "foundation/data_manager.h"
 #include "foundation/game_controller.h"
 #include "foundation/language.h"
@@ -88,6 +89,7 @@ void ReadBuy::Buy() {
         return;
     }
     user.delGold(price);
+    foundation::analytics::event("Gold", "BuySkill", std::to_string(price));
     ui::UI::Instance().ClosePanel(true, false);
     for (int i = 0; i < dailySlots; ++i) {
         const std::string slot = dailyListKey + std::to_string(i);

@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
+#include "foundation/analytics.h"
 #include "foundation/data_manager.h"
 #include "foundation/economy_keys.h"
 #include "foundation/language.h"
@@ -38,6 +39,9 @@ constexpr const char* signDoneKey = "DB_GGQianDaoBooL";
 constexpr const char* lotteryNextKey = "DB_Lottey_NextTime";
 constexpr int highestStarLevel = 800;
 constexpr std::string_view levelSceneName = "GameScene";
+// The launch report of the first map of a run.
+constexpr std::string_view launchStep = "4-1-1";
+bool launchReported = false;
 
 }  // namespace
 
@@ -78,8 +82,10 @@ void LevelSceneUI::awake() {
 
 void LevelSceneUI::start() {
     action = engine::Ref<LevelSceneUI>(*this);
-    sTime = foundation::Util::GetNowTime_Day();
     DataManager& data = DataManager::Instance();
+    if (!inLevelScene())
+        foundation::analytics::event("Map", "enter", std::to_string(data.GetDBKey(keys::highestLevelPassed, 0)));
+    sTime = foundation::Util::GetNowTime_Day();
     for (std::string_view name : alwaysHidden) show(name, false);
     if (data.GetDBKey(keys::composed(signDoneKey, sTime), 0) == 1) show("SignHongdian", false);
     LoadStars();
@@ -114,6 +120,10 @@ void LevelSceneUI::start() {
     show("freeBtn1", false);
     LoadAdNeedTime();
     CheckLotteryTime();
+    if (!inLevelScene() && !launchReported) {
+        launchReported = true;
+        foundation::analytics::event("Launch", "step", launchStep);
+    }
 }
 
 void LevelSceneUI::onDestroy() {

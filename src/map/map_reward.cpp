@@ -1,5 +1,6 @@
 // The map's grants of a reward by item number.
 #include "engine/core/log.h"
+#include "foundation/analytics.h"
 #include "foundation/data_manager.h"
 #include "foundation/user_manager.h"
 #include "map/level_scene_ui.h"
@@ -35,6 +36,7 @@ void MapController::SendReward(int iOverResultiRewardID, int iOverResultiRewardC
     switch (item) {
         case goldItem:
             user.addGold(count);
+            foundation::analytics::event("Gold", "Reward", std::to_string(count));
             if (LevelSceneUI* screen = LevelSceneUI::action.get()) {
                 screen->CreateGoldIcon(count);
                 screen->RefreshUI();

@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
+#include "foundation/analytics.h"
 #include "foundation/data_manager.h"
 #include "foundation/economy_keys.h"
 #include "foundation/language.h"
@@ -398,7 +399,7 @@ void WinScreen::NextBtnCallBack() {
     if (leaving_) return;
     leaving_ = true;
     const int played = DataManager::iSelectNowLv;
-    engine::log::info("Level lvpass {}", played);
+    foundation::analytics::event("Level", "lvpass", std::to_string(played));
     if (ui::MusicController* music = ui::MusicController::Music.get()) music->BG_menu();
     sound("button");
     foundation::UserManager::NowOverLevelOpenUI = played;

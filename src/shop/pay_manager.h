@@ -99,17 +99,41 @@ public:
 
     // Achievements and leaderboards of the game service.
 
+    /// An achievement of the game service, reached at `threshold`.
+    struct Achievement {
+        int threshold;
+        std::string id;
+    };
+    /// Reports the stage reached. On the store's Android edition the app's activity takes the stage and unlocks
+    /// every stage achievement up to it in the game service; other platforms report nothing.
     void UnLockstageAchievements(int stage);
-    void Updatachengjiu();
-    void UpdataPaiHangeBange();
-    void Updatechengjiucombo(int iCombonTime);
-    void UnlockscoreAchievements(int score);
-    void UnlockCandyAchievements(int candy);
+    /// The stage achievements that `stage` completes, lowest first: none below 20, all seven from 300.
+    std::vector<const Achievement*> stageAchievementsReached(int stage) const;
+    // Kept for the level results and the cascade; this edition reports nothing through them.
+    void Updatachengjiu() {}
+    void UpdataPaiHangeBange() {}
+    void Updatechengjiucombo(int iCombonTime) { (void)iCombonTime; }
+    void UnlockscoreAchievements(int score) { (void)score; }
+    void UnlockCandyAchievements(int candy) { (void)candy; }
+
+    /// The game service's ids, as configured for this game.
+    std::vector<Achievement> stageAchievements = stageAchievementIds();
+    std::vector<Achievement> candyAchievements = candyAchievementIds();
+    std::vector<Achievement> comboAchievements = comboAchievementIds();
+    std::vector<Achievement> scoreAchievements = scoreAchievementIds();
+    std::string leaderboard_high_score = "com.example.vantrope.score";
+    std::string leaderboard_best_stage = "com.example.vantrope.stage";
+    std::string leaderboard_candy_collector = "com.example.vantrope.collector";
 
     /// The booster number of the inventory that item `index` stands for, or 0 when it is no booster.
     static int boosterOfItem(int index);
 
 private:
+    static std::vector<Achievement> stageAchievementIds();
+    static std::vector<Achievement> candyAchievementIds();
+    static std::vector<Achievement> comboAchievementIds();
+    static std::vector<Achievement> scoreAchievementIds();
+
     /// Gives the next award card of the cycle; false when its row is missing. `over` is the flight's parent.
     bool giveNextCard(engine::Node* over);
     engine::Routine closeGoldShopLater(engine::Ref<ui::BasePanel> shop);

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "hud/game_ui.h"
+#include "shop/pay_manager.h"
 #include "ui/music_controller.h"
 
 #include <array>
@@ -175,6 +176,7 @@ std::string_view SoundController::praiseWord(int soundLevel) {
 }
 
 void SoundController::PlayDoubleSonudLv() {
+    shop::PayManager::Instance().Updatechengjiucombo(iCombonTime);
     const std::string_view word = praiseWord(iSonudLv);
     if (!word.empty()) startRoutine(praiseLater(std::string(word)));
 }

@@ -4,6 +4,7 @@
 #include "engine/core/geometry.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -59,6 +60,10 @@ public:
 
     const std::vector<Batch>& batches() const { return batches_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
+    /// The vertices added from `first` on, to change in place (a colour effect over what one node drew).
+    std::span<Vertex> verticesFrom(std::size_t first) {
+        return first < vertices_.size() ? std::span<Vertex>(vertices_).subspan(first) : std::span<Vertex>();
+    }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<Rect>& clips() const { return clips_; }
     /// The number of quads' worth of triangles, for benchmarks.

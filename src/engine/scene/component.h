@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,9 @@ public:
     virtual void onApplicationPause(bool /*paused*/) {}
     /// Adds what the component shows. Called only when a picture is wanted.
     virtual void draw(DrawList& /*list*/) const {}
+    /// Called once every component of the node has drawn, before its children, with the index of the node's first
+    /// vertex in the list: an effect changes what its node drew here.
+    virtual void afterNodeDrawn(DrawList& /*list*/, std::size_t /*firstVertex*/) const {}
     /// Called after the node's children have drawn: a mask ends its clip here.
     virtual void drawAfterChildren(DrawList& /*list*/) const {}
     /// The size a node takes from this component when its data gives none: a picture's own size.

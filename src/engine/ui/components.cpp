@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/collider.h"
+#include "engine/ui/gradient.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
@@ -30,6 +31,7 @@ void registerUiComponents() {
         registerComponent<Mask>("Mask");
         registerComponent<Blocker>("Blocker");
         registerComponent<Collider>("Collider");
+        registerComponent<Gradient>("Gradient");
         return true;
     }();
     (void)registered;

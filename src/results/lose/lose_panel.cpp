@@ -5,6 +5,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/world.h"
+#include "foundation/analytics.h"
 #include "foundation/data_manager.h"
 #include "foundation/economy_keys.h"
 #include "foundation/game_controller.h"
@@ -68,7 +69,7 @@ void LosePanel::InitUI() {
     detail.Score_Text->setText(std::to_string(board::LevelManager::Instance().GetScore()));
 
     LoadStar();
-    engine::log::info("analytics: Level lvLose {}", lostLevel());
+    foundation::analytics::event("Level", "lvLose", std::to_string(lostLevel()));
     DataManager& data = DataManager::Instance();
     data.SaveDBKey("DB_LosePanel", data.GetDBKey("DB_levelForLoseNumber", 0) + 1);
 }
