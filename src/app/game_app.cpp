@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "ads/house_links.h"
 #include "app/wiring.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -64,6 +65,11 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     foundation::DataManager::services = services_.get();
     foundation::analytics::lend(&records_);
     foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
+    ads::HouseLinks::promotionList = host_->addresses.promotionList;
+    ads::HouseLinks::storePage = host_->addresses.storePage;
+    ads::HouseLinks::privacyPage = host_->addresses.privacyPage;
+    ads::HouseLinks::socialPage = host_->addresses.socialPage;
+    ads::HouseLinks::bundleId = bundleId;
     foundation::GameQuitPanel::quitGame = [this] { services_->requestQuit(); };
 }
 

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "ads/house_components.h"
 #include "board/components.h"
 #include "engine/audio/audio.h"
 #include "engine/clip/clip_system.h"
@@ -29,6 +30,7 @@ void registerComponents() {
         ui::registerPanelComponents();
         board::registerBoardComponents();
         map::registerMapComponents();
+        ads::registerHouseComponents();
         return true;
     }();
     (void)registered;

@@ -1,5 +1,6 @@
 #include "results/win_screen.h"
 
+#include "ads/my_rate.h"
 #include "board/level/level_manager.h"
 #include "engine/clip/animator.h"
 #include "engine/core/ease.h"
@@ -396,6 +397,9 @@ void WinScreen::NextBtnCallBack() {
     if (leaving_) return;
     leaving_ = true;
     const int played = DataManager::iSelectNowLv;
+    // Past the first levels a win may ask for a rating; when it does not, later levels offer an interstitial.
+    if (ads::MyRate& rate = ads::MyRate::Instance(); played > rateFromLevel && rate._isShowRateAvailable())
+        rate.Show();
     engine::log::info("Level lvpass {}", played);
     if (ui::MusicController* music = ui::MusicController::Music.get()) music->BG_menu();
     sound("button");

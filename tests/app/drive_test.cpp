@@ -22,7 +22,7 @@ std::filesystem::path freshFolder(const std::string& name) {
 TEST(Drive, AnswersEachCommandWithOneLineOfJson) {
     const auto run = test::drive({"state", "widgets", "wait 0.5", "get Nothing"});
     ASSERT_EQ(run.answers.size(), 4u) << run.errors;
-    EXPECT_EQ(run.answers[0]["scene"], "StarBegin");
+    EXPECT_EQ(run.answers[0]["scene"], "Looogo");
     EXPECT_TRUE(run.answers[0]["errors"].empty());
     EXPECT_FALSE(run.answers[1]["widgets"].empty());
     EXPECT_TRUE(run.answers[2]["ok"]);
