@@ -22,7 +22,8 @@ void Looogo::start() {
     house.HideAll();
     if (!barPath_.empty())
         if (engine::Node* bar = node().find(barPath_)) bar_ = bar->get<engine::Image>();
-    if (foundation::DataManager::Instance().GetDBKey(firstTimeKey, 1) == 1 && !engine::world().find(popupName)) {
+    if (!skipPrivacyNote && foundation::DataManager::Instance().GetDBKey(firstTimeKey, 1) == 1 &&
+        !engine::world().find(popupName)) {
         engine::Node& popup = engine::world().instantiate(popupTemplate);
         popup.setName(popupName);
         popup.keepAcrossLoads();

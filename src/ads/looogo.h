@@ -15,7 +15,11 @@ namespace ads {
 
 class Looogo final : public engine::Component {
 public:
+    static constexpr const char* sceneName = "Looogo";
     static constexpr float showSeconds = 2;
+    /// Set when the command line names a scene or a level to open: that shortcut is for developers, and the
+    /// first-run note would lie over the very screen they asked for.
+    static inline bool skipPrivacyNote = false;
     static constexpr const char* nextScene = "StarBegin";
     static constexpr const char* firstTimeKey = "FIRSTTIMETOPLAYZZZ";
     static constexpr const char* popupName = "PopupPrivacyPolicy";

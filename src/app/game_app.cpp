@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "ads/house_links.h"
+#include "ads/looogo.h"
 #include "app/wiring.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -117,6 +118,7 @@ void GameApp::start() {
     installAudio(*world_, mode_ == Mode::tool);
     // A scene asked for on the command line opens after the start-up, in place of the usual first one.
     foundation::BeginLoad::firstSceneInstead = options_.scene;
+    ads::Looogo::skipPrivacyNote = !options_.scene.empty() || options_.level.has_value();
     // A level asked for opens straight after the start-up.
     if (options_.level) {
         foundation::DataManager::iSelectNowLv = *options_.level;

@@ -262,6 +262,7 @@ TEST_F(HouseAds, ASlowListHoldsNoStepUpAndAnEmptyOneIsAskedForAgain) {
     run(*game, 0.5);
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(1400));
     ASSERT_TRUE(runUntil(*game, [&] { return listAsked >= 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1700));  // the answer comes
     run(*game, 3);
     EXPECT_FALSE(ads::MyAds::GetInstance().listLoaded());
     EXPECT_FALSE(ads::InterMyAds::GetInstance().CheckInsterstitialAvailable());
