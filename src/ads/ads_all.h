@@ -33,11 +33,47 @@ public:
     /// Banners and interstitials are removed for good ("RemoveAds1" or "db_ADHGFree" is 1).
     static bool adsRemoved();
 
+    /// Zeroes the opportunities counted since the last interstitial.
+    void ClearInterstitialCounter() { interstitialOpportunityCount = 0; }
+
+    /// The network reported the reward of the current video: the payout runs at the end of this step.
+    void rewardArrived();
+    /// The video closed without its reward.
+    void rewardMissed();
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
     /// No interstitials for the rest of the run (the reward for installing the house's first game).
     bool _removeFullScreenIn1Section = false;
     /// The delays between interstitials, in seconds; the remote promotion list may change them for the run.
     static inline double firstDelayBetweenInterstitial = 60;
     static inline double delayBetweenInterstitial = 35;
+
+    static constexpr float maxTimeRequestVideo = 7;
+    static constexpr float maxTimeRequestIntern = 30;
+    static constexpr float noVideoToastSeconds = 2;
+    /// Saved: 1 until the first interstitial opportunity has passed the pacing, on this install.
+    static constexpr const char* firstInterstitialKey = "AdsManager_FirstInterstitial8";
+    static constexpr const char* removeAdsKey = "RemoveAds1";
+    static constexpr const char* removeAdsBoughtKey = "db_ADHGFree";
+
+    /// Opportunities needed between two interstitials.
+    int interstitialFrequency = 0;
+    /// Opportunities since the last shown one.
+    int interstitialOpportunityCount = 0;
+    /// Interstitials shown in this run.
+    int _countToShowMyAds = 0;
+
+private:
+    engine::Routine payAtEndOfStep(std::string tag);
+    engine::Routine missAtEndOfStep();
+
+    float _timeRequestVideo = 100;  // so that the first request is never held back
+    float _timeRequestIntern = 0;
+    double lastInterstitialTime = 0;  // wall-clock seconds
+    bool _isFirestTimeCheck = true;
 };
 
 }  // namespace ads

@@ -11,6 +11,8 @@ void HouseWords::configure(const engine::Fields& fields) {
     if (key_.empty()) fields.fail("\"key\" must name a text of the Language table");
 }
 
-void HouseWords::awake() { foundation::SetLanguageText(node(), key_); }
+void HouseWords::awake() {
+    foundation::SetLanguageText(node(), key_);
+}
 
 }  // namespace ads

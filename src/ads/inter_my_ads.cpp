@@ -26,7 +26,9 @@ void onClick(engine::Node& card, std::string_view path, std::function<void()> ac
 
 }  // namespace
 
-bool InterMyAds::CheckInsterstitialAvailable() const { return MyAds::GetInstance().listLoaded(); }
+bool InterMyAds::CheckInsterstitialAvailable() const {
+    return MyAds::GetInstance().listLoaded();
+}
 
 void InterMyAds::ShowInterstitial() {
     if (!CheckInsterstitialAvailable() || card_) return;

@@ -4,7 +4,8 @@
 /// game time while it shows, and stays until the player dismisses it; it cannot be dismissed in its first second
 /// ("Loading..." until then, "Touch To Continue" after). Lives on the persistent host; `Instance` finds or makes it.
 ///
-///     if (ads::InterMyAds::GetInstance().CheckInsterstitialAvailable()) ads::InterMyAds::GetInstance().ShowInterstitial();
+///     if (ads::InterMyAds::GetInstance().CheckInsterstitialAvailable())
+///     ads::InterMyAds::GetInstance().ShowInterstitial();
 #include "engine/core/ref.h"
 #include "foundation/ddol_singleton.h"
 

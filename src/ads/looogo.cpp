@@ -1,5 +1,6 @@
 #include "ads/looogo.h"
 
+#include "ads/ads_all.h"
 #include "ads/my_ads.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
@@ -38,6 +39,7 @@ void Looogo::update() {
     left_ = true;
     foundation::DataManager::Instance().SaveDBKey(firstTimeKey, 0);
     engine::world().loadScene(nextScene);
+    AdsAll::Instance().RequestVideo();
 }
 
 }  // namespace ads

@@ -19,8 +19,8 @@
 namespace ads {
 namespace {
 
-constexpr std::array presses{"OKPricacy", "ViewPolicy",     "Rating", "Rating2", "GoToFacebook",
-                             "VibrationOnOFF", "Vibrate", "BackMM"};
+constexpr std::array presses{"OKPricacy",    "ViewPolicy",     "Rating",  "Rating2",
+                             "GoToFacebook", "VibrationOnOFF", "Vibrate", "BackMM"};
 constexpr engine::Color vibrationOn{1, 1, 1, 1};
 constexpr engine::Color vibrationOff{0.55f, 0.55f, 0.55f, 1};
 
@@ -55,24 +55,40 @@ void MainAll::awake() {
 }
 
 void MainAll::press() {
-    if (press_ == "OKPricacy") OKPricacy();
-    else if (press_ == "ViewPolicy") ViewPolicy();
-    else if (press_ == "Rating") Rating();
-    else if (press_ == "Rating2") Rating2();
-    else if (press_ == "GoToFacebook") GoToFacebook();
-    else if (press_ == "VibrationOnOFF") VibrationOnOFF();
-    else if (press_ == "Vibrate") Vibrate();
-    else if (press_ == "BackMM") BackMM();
+    if (press_ == "OKPricacy")
+        OKPricacy();
+    else if (press_ == "ViewPolicy")
+        ViewPolicy();
+    else if (press_ == "Rating")
+        Rating();
+    else if (press_ == "Rating2")
+        Rating2();
+    else if (press_ == "GoToFacebook")
+        GoToFacebook();
+    else if (press_ == "VibrationOnOFF")
+        VibrationOnOFF();
+    else if (press_ == "Vibrate")
+        Vibrate();
+    else if (press_ == "BackMM")
+        BackMM();
 }
 
 void MainAll::OKPricacy() {
     if (engine::Node* popup = engine::world().find(Looogo::popupName)) popup->destroy();
 }
 
-void MainAll::ViewPolicy() { openOrLog(HouseLinks::privacyPage, "privacy policy"); }
-void MainAll::Rating() { openOrLog(HouseLinks::gameStorePage(), "store page"); }
-void MainAll::Rating2() { openOrLog(HouseLinks::gameStorePage(), "store page"); }
-void MainAll::GoToFacebook() { openOrLog(HouseLinks::socialPage, "social page"); }
+void MainAll::ViewPolicy() {
+    openOrLog(HouseLinks::privacyPage, "privacy policy");
+}
+void MainAll::Rating() {
+    openOrLog(HouseLinks::gameStorePage(), "store page");
+}
+void MainAll::Rating2() {
+    openOrLog(HouseLinks::gameStorePage(), "store page");
+}
+void MainAll::GoToFacebook() {
+    openOrLog(HouseLinks::socialPage, "social page");
+}
 
 void MainAll::VibrationOnOFF() {
     isVibrate = !isVibrate;

@@ -12,11 +12,15 @@
 namespace ads {
 namespace {
 
-foundation::DataManager& data() { return foundation::DataManager::Instance(); }
+foundation::DataManager& data() {
+    return foundation::DataManager::Instance();
+}
 
 }  // namespace
 
-void MyAds::start() { startList(); }
+void MyAds::start() {
+    startList();
+}
 
 void MyAds::startList() {
     if (HouseLinks::promotionList.empty() || listRequest_) return;
@@ -123,13 +127,18 @@ std::vector<bool> MyAds::installedFlags() const {
     return flags;
 }
 
-int MyAds::IndexShowAdsAfterCheckInstall(int start) const { return nextApp(start, installedFlags()); }
+int MyAds::IndexShowAdsAfterCheckInstall(int start) const {
+    return nextApp(start, installedFlags());
+}
 
-bool MyAds::IsCheckAppInstall(int) const { return false; }
+bool MyAds::IsCheckAppInstall(int) const {
+    return false;
+}
 
 void MyAds::CheckAppInstall(int id) {
     if (id < 0 || std::size_t(id) >= MyAdsClass.size()) return;
-    engine::log::info("House ads: {} cannot be launched here; its page opens instead", MyAdsClass[std::size_t(id)].name);
+    engine::log::info("House ads: {} cannot be launched here; its page opens instead",
+                      MyAdsClass[std::size_t(id)].name);
     openApp(id);
 }
 
@@ -164,8 +173,12 @@ void MyAds::ClickMyadsBanner() {
     openApp(idadsbanner);
 }
 
-void MyAds::ShowBanner() { bannerShown_ = !MyAdsClass.empty() && !houseAdsRemoved(); }
-void MyAds::HideBanner() { bannerShown_ = false; }
+void MyAds::ShowBanner() {
+    bannerShown_ = !MyAdsClass.empty() && !houseAdsRemoved();
+}
+void MyAds::HideBanner() {
+    bannerShown_ = false;
+}
 // The scenes of this edition hold no rotating house-ad places besides the level overlay's, which follows
 // `_indexAds` itself; these keep the calls that the scenes' buttons make.
 void MyAds::Show(int slot) {

@@ -37,8 +37,8 @@ public:
     bool iconLoaded(int id) const;
     /// Every icon has arrived or been refused, so the rotation runs.
     bool iconsSettled() const;
-    int _indexAds = 0;     // the game shown in the rotating places
-    int idadsbanner = 0;   // the game shown in the house banner
+    int _indexAds = 0;    // the game shown in the rotating places
+    int idadsbanner = 0;  // the game shown in the house banner
 
     /// Opens the page of the game in the rotating places, or of the banner's; offline or without a list, the
     /// toast "Please connect network!".

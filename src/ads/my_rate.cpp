@@ -18,7 +18,9 @@ namespace {
 constexpr const char* litStar = "kit/kit/star";
 constexpr const char* unlitStar = "kit/kit/starEmpty";
 
-std::string starPath(int star) { return "Panel/Stars/Star" + std::to_string(star + 1); }
+std::string starPath(int star) {
+    return "Panel/Stars/Star" + std::to_string(star + 1);
+}
 
 }  // namespace
 
@@ -64,7 +66,8 @@ void MyRate::redrawStars() {
     if (!card_) return;
     for (int star = 0; star < starCount; ++star)
         if (engine::Node* button = card_->find(starPath(star)))
-            if (auto* image = button->get<engine::Image>()) image->setPicture(star <= _numberstar ? litStar : unlitStar);
+            if (auto* image = button->get<engine::Image>())
+                image->setPicture(star <= _numberstar ? litStar : unlitStar);
 }
 
 engine::Routine MyRate::revealConfirm(engine::Ref<engine::Node> card) {

@@ -27,7 +27,9 @@ void RemoveAdsByInstallGame::Show() {
     Refresh();
 }
 
-void RemoveAdsByInstallGame::Close() { node().setActive(false); }
+void RemoveAdsByInstallGame::Close() {
+    node().setActive(false);
+}
 
 void RemoveAdsByInstallGame::Refresh() {
     const MyAds& house = MyAds::GetInstance();

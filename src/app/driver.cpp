@@ -4,6 +4,7 @@
 #include "app/game_app.h"
 #include "app/inspection.h"
 #include "app/map_inspection.h"
+#include "app/store_card.h"
 #include "engine/core/log.h"
 #include "engine/world.h"
 #include "foundation/native_messages.h"
@@ -135,7 +136,13 @@ std::string Driver::run(std::string_view line) {
             ensureStarted();
             double waited = 0;
             step();
-            while (!settled(app_->world()) || !boardUnsettled().empty() || !mapUnsettled().empty()) {
+            // A showing ad or store card waits for the player, whatever is still moving beneath it.
+            const auto waitsForPlayer = [this] {
+                if (app_->adCardShows()) return true;
+                return settled(app_->world()) &&
+                       (StoreCard::showing() || (boardUnsettled().empty() && mapUnsettled().empty()));
+            };
+            while (!waitsForPlayer()) {
                 if (waited >= settleLimit) {
                     const std::string board = boardUnsettled() + mapUnsettled();
                     throw Refused("the game did not settle within 120 s" + (board.empty() ? "" : ": " + board));

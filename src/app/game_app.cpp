@@ -1,7 +1,11 @@
 #include "app/game_app.h"
 
+#include "ads/ads_admob.h"
+#include "ads/ads_all.h"
 #include "ads/house_links.h"
 #include "ads/looogo.h"
+#include "app/ad_cards.h"
+#include "app/store_card.h"
 #include "app/wiring.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -11,13 +15,17 @@
 #include "foundation/begin_load.h"
 #include "foundation/data_manager.h"
 #include "foundation/game_quit_panel.h"
+#include "foundation/native_messages.h"
+#include "platform/ads_network.h"
 #include "platform/app_services.h"
 #include "platform/files.h"
 #include "platform/host_config.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/save_folder.h"
+#include "platform/store.h"
 #include "platform/wall_clock.h"
+#include "shop/pay_manager.h"
 
 #include <chrono>
 
@@ -28,6 +36,7 @@ namespace {
 
 constexpr const char* bundleId = "com.vantrope.game";
 constexpr const char* preferencesFile = "preferences.db";
+constexpr const char* hostFile = "host.json";
 
 std::vector<fs::path> dataFolders(const Options& options) {
     std::vector<fs::path> folders;
@@ -36,13 +45,27 @@ std::vector<fs::path> dataFolders(const Options& options) {
     return folders;
 }
 
+// The host settings come from the first resource folder that has them, so a --data folder can stand for
+// another device (ad fill on, online) without touching the shipped file.
+fs::path hostSettings(const Options& options) {
+    if (!options.data.empty() && fs::exists(options.data / hostFile)) return options.data / hostFile;
+    return fs::path(VANTROPE_DATA_DIR) / hostFile;
+}
+
+void lendAds(platform::AdsNetwork* network, const platform::HostConfig* host) {
+    ads::AdsAdmob::network = network;
+    ads::AdsAdmob::units = host ? ads::AdsAdmob::Units{host->adIds.banner, host->adIds.interstitial,
+                                                       host->adIds.startInterstitial, host->adIds.rewarded}
+                                : ads::AdsAdmob::Units{};
+}
+
 }  // namespace
 
 GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mode_(mode) {
     engine::log::setPrinted(options_.developer || mode_ == Mode::tool);
     try {
         host_ = std::make_unique<platform::HostConfig>(
-            platform::HostConfig::load(fs::path(VANTROPE_DATA_DIR) / "host.json", options_.developer));
+            platform::HostConfig::load(hostSettings(options_), options_.developer));
     } catch (const std::exception& error) {
         throw StartError(error.what());
     }
@@ -65,6 +88,8 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     foundation::DataManager::savedFiles = files_.get();
     foundation::DataManager::services = services_.get();
     foundation::analytics::lend(&records_);
+    adsNetwork_ = std::make_unique<platform::AdsNetwork>(host_->adFill);
+    lendAds(adsNetwork_.get(), host_.get());
     foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
     ads::HouseLinks::promotionList = host_->addresses.promotionList;
     ads::HouseLinks::storePage = host_->addresses.storePage;
@@ -72,6 +97,10 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     ads::HouseLinks::socialPage = host_->addresses.socialPage;
     ads::HouseLinks::bundleId = bundleId;
     foundation::GameQuitPanel::quitGame = [this] { services_->requestQuit(); };
+    store_ = std::make_unique<platform::Store>(
+        bundleId, [](std::string_view method, const std::string& text) { foundation::native::send(method, text); });
+    store_->onRequest([this](const platform::Store::Product& product) { StoreCard::show(*store_, product); });
+    shop::PayManager::store = store_.get();
 }
 
 GameApp::~GameApp() {
@@ -81,7 +110,9 @@ GameApp::~GameApp() {
     foundation::DataManager::savedFiles = nullptr;
     foundation::DataManager::services = nullptr;
     foundation::analytics::lend(nullptr);
+    lendAds(nullptr, nullptr);
     foundation::GameQuitPanel::quitGame = nullptr;
+    shop::PayManager::store = nullptr;
     if (preferences_ && preferences_->dirty()) preferences_->commit();
 }
 
@@ -126,6 +157,9 @@ void GameApp::start() {
     }
     try {
         world_->loadSceneNow(startScene);
+        AdCards::create(*world_, *adsNetwork_);
+        // The ad entry starts with the game, so that a video is loading before a button asks for one.
+        ads::AdsAll::Instance();
     } catch (const std::exception& error) {
         throw StartError(error.what());
     }
@@ -135,8 +169,14 @@ void GameApp::step(const std::function<void()>& draw) {
     // In the background the sound holds still with the game.
     if (auto* audio = world_->findSystem<engine::Audio>(); audio && audio->paused() != world_->applicationPaused())
         audio->setPaused(world_->applicationPaused());
+    // The ads network counts in real time: its cards go on while the game stands still beneath them.
+    adsNetwork_->advance(engine::stepSeconds);
     world_->step(draw);
     if (!clock_->followsSystem()) clock_->advance(engine::stepSeconds);
+}
+
+bool GameApp::adCardShows() const {
+    return adsNetwork_ && adsNetwork_->card() != platform::AdsNetwork::Card::none;
 }
 
 }  // namespace app

@@ -22,6 +22,8 @@ class WallClock;
 class AppServices;
 class Http;
 class Files;
+class AdsNetwork;
+class Store;
 struct HostConfig;
 }  // namespace platform
 
@@ -53,9 +55,15 @@ public:
     platform::Preferences& preferences() { return *preferences_; }
     platform::WallClock& clock() { return *clock_; }
     platform::AppServices& services() { return *services_; }
+    /// The app store's sandbox, lent to the purchase manager.
+    platform::Store& store() { return *store_; }
     /// The analytics, game-service, activity and notification reports of the run.
     platform::ServiceRecord& records() { return records_; }
     const platform::HostConfig& host() const { return *host_; }
+    /// The stand-in ads network, lent to the game.
+    platform::AdsNetwork& adsNetwork() { return *adsNetwork_; }
+    /// Whether an ad card shows and waits for the player.
+    bool adCardShows() const;
     const Options& options() const { return options_; }
     Mode mode() const { return mode_; }
 
@@ -77,6 +85,8 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<platform::Http> http_;
     std::unique_ptr<platform::Files> files_;
+    std::unique_ptr<platform::AdsNetwork> adsNetwork_;
+    std::unique_ptr<platform::Store> store_;
     platform::ServiceRecord records_;
 };
 

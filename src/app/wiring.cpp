@@ -1,6 +1,8 @@
 #include "app/wiring.h"
 
 #include "ads/house_components.h"
+#include "ads/my_tip_view.h"
+#include "app/store_card.h"
 #include "board/components.h"
 #include "engine/audio/audio.h"
 #include "engine/clip/clip_system.h"
@@ -14,6 +16,8 @@
 #include "engine/world.h"
 #include "foundation/components.h"
 #include "map/map_components.h"
+#include "shop/pay_manager.h"
+#include "shop/shop_components.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_components.h"
 
@@ -30,6 +34,11 @@ void registerComponents() {
         ui::registerPanelComponents();
         board::registerBoardComponents();
         map::registerMapComponents();
+        ads::registerAdsComponents();
+        shop::registerVideoMessages();
+        shop::registerShopComponents();
+        shop::registerPurchaseMessages();
+        registerStoreCard();
         ads::registerHouseComponents();
         return true;
     }();

@@ -1,5 +1,6 @@
 #include "foundation/loading_scene.h"
 
+#include "ads/ads_admob.h"
 #include "engine/scene/node.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
@@ -15,6 +16,7 @@ constexpr float settleBeforeLoading = 0.1f;
 }  // namespace
 
 void LoadingScene::start() {
+    ads::AdsAdmob::Instance().HideBaner();
     startRoutine(load());
 }
 

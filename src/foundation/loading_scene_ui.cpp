@@ -1,5 +1,6 @@
 #include "foundation/loading_scene_ui.h"
 
+#include "ads/ads_admob.h"
 #include "engine/core/random.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -67,6 +68,7 @@ void LoadingSceneUI::HideLoadingSceneUI() {
     RandImg();
     if (engine::Node* cover = node().find("Loading_img")) cover->setActive(false);
     if (engine::Node* loading = node().find("LOADINGTEXT")) loading->setActive(false);
+    if (DataManager::Instance().ChangeSceneType == EnumSceneType::GameScene) ads::AdsAdmob::Instance().HideBaner();
     // The music of the scene that the overlay reveals; then the player's switches again.
     auto* music = ui::MusicController::Music.get();
     if (!music) return;

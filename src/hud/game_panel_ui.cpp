@@ -1,4 +1,5 @@
 #include "hud/game_panel_ui.h"
+#include "ads/ads_admob.h"
 #include "hud/guide.h"
 #include "hud/guide_ui.h"
 #include "hud/ready_go_panel.h"
@@ -142,6 +143,7 @@ void GamePanelUI::start() {
     if (_img_buttom) _img_buttom->setActive(false);
     applyLocks();
     startDeliveries();
+    ads::AdsAdmob::Instance().ShowBaner();
     showLevelNumber();
     const platform::DateTime now = dm.clock().local();
     dm.SaveDBKey("StartTimeLevel", fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}", now.year, now.month, now.day, now.hour,

@@ -2,8 +2,10 @@
 
 #include "hud/skill_play_btn.h"
 
+#include "ads/ads_all.h"
 #include "board/level/level_manager.h"
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
 #include "foundation/data_manager.h"
 #include "foundation/economy_keys.h"
 #include "foundation/language.h"
@@ -43,6 +45,21 @@ void PlayPanel::InitUI() {
     } catch (const std::exception& error) {
         engine::log::error(" OnStart Play  err {}", error.what());
     }
+    showFreeStart();
+}
+
+void PlayPanel::showFreeStart() {
+    const bool offered = foundation::DataManager::isreplay;
+    detail.StartButton_Button->node().setActive(!offered);
+    detail.StartButton1_Button->node().parent()->setActive(offered);
+    if (engine::Node* label = detail.StartButton1_Button->node().find("Label"); label && offered)
+        foundation::SetLanguageText(*label, "Common_Start");
+}
+
+void PlayPanel::OnFreePowerBtn() {
+    ads::AdsAll& ads = ads::AdsAll::Instance();
+    ads.index = "FreePower";
+    ads.ShowVideo();
 }
 
 void PlayPanel::onDestroy() {

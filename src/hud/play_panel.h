@@ -36,11 +36,15 @@ public:
     void OnResume() override { InitUI(); }
     void OnStartButton() override;
     void OnStartButton1() override { OnStartButton(); }
+    /// Starts the level with the two retry boosters, paid by a rewarded video ("FreePower").
+    void OnFreePowerBtn() override;
     void InitLanguageFont();
     void onDestroy() override;
 
 private:
     void showStars(int stars);
+    /// A level played again after a loss offers the free start beside the plain one.
+    void showFreeStart();
 };
 
 }  // namespace hud

@@ -96,6 +96,10 @@ public:
 
     // Feature buttons and the rest that others call.
     void LoadAdNeedTime();
+    /// The free-gold video: asks for the rewarded video "AdFree".
+    void OpenAdFree();
+    /// The free-gold button takes presses again (the native side says a video is ready).
+    void freeGiftClickable();
     void CheckLotteryTime();
     void ResChallenge();
     void CloseActivity();
@@ -113,6 +117,9 @@ public:
     int iRtime = 0;
     std::string sTime;
     bool iTimeOut = true;
+    /// When the free-gold button's state was last refreshed, and how often it is (game seconds).
+    float hasVideoTime = -5;
+    float delayTime = 1;
     bool bOpenUI = true;
     /// Coins on their way to the gold counter; a refresh meanwhile leaves the number to the count-up.
     int coinsInFlight = 0;
@@ -126,6 +133,7 @@ private:
     /// Shows the button only when the game has the panel that it opens, and wires its press.
     void wirePanelButton(std::string_view name, std::string_view panelType, bool closeMenuFirst);
     void wireButtons();
+    void refreshFreeGift();
     void startLives();
 
     engine::Routine livesRoutine();

@@ -18,6 +18,7 @@ void LevelSceneUI::update() {
     updateBackButton();
     if (inLevelScene()) return;
     closeMenuOnPressOutside();
+    refreshFreeGift();
 }
 
 void LevelSceneUI::updateBackButton() {

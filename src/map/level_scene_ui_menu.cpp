@@ -65,6 +65,8 @@ void LevelSceneUI::wireButtons() {
     show("Setting_Btn_03", false);
     show("Setting_Btn_05", false);
     wirePanelButton("Setting_Btn_04", "Setting", true);
+    if (engine::Node* free = widget("freebtn"))
+        if (auto* button = free->get<engine::Button>()) button->onClick([this] { OpenAdFree(); });
 
     // The toggle only when the menu has an entry to show.
     bool anyEntry = false;

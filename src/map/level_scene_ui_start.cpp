@@ -1,4 +1,5 @@
 // The overlay's start: the widgets it shows, the counters and the buttons that others refresh.
+#include "ads/ads_all.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -166,15 +167,12 @@ void LevelSceneUI::ResChallenge() {
 }
 
 void LevelSceneUI::LoadAdNeedTime() {
-    // The free-gold video cannot play until the game has rewarded videos on the map: both of its buttons stay
-    // hidden so that no dead button stands before the player. The wait is still followed for when they come.
-    show("freebtn", false);
-    show("freeBtn1", false);
-    if (foundation::UserManager::Instance().GetAdNeedTime() <= 0) {
-        iTimeOut = true;
-        show("timetext", false);
-        return;
-    }
+    if (inLevelScene()) return;
+    const bool ready = foundation::UserManager::Instance().GetAdNeedTime() <= 0;
+    show("freebtn", ready);
+    show("freeBtn1", !ready);
+    show("timetext", !ready);
+    if (ready) return;
     iTimeOut = false;
     startRoutine(adWait());
 }
@@ -184,12 +182,40 @@ engine::Routine LevelSceneUI::adWait() {
         const std::int64_t wait = foundation::UserManager::Instance().GetAdNeedTime();
         if (wait < 0) {
             iTimeOut = true;
+            show("freebtn", true);
+            show("freeBtn1", false);
             show("timetext", false);
             co_return;
         }
+        if (engine::Node* waiting = widget("freeBtn1"))
+            if (auto* button = waiting->get<engine::Button>()) button->setInteractable(false);
         setText("timetext", clockText(wait, false));
         co_await engine::seconds(1);
     }
+}
+
+void LevelSceneUI::OpenAdFree() {
+    if (engine::Node* free = widget("freebtn"))
+        if (auto* button = free->get<engine::Button>()) button->setInteractable(false);
+    ads::AdsAll& ads = ads::AdsAll::Instance();
+    ads.index = "AdFree";
+    ads.ShowVideo();
+}
+
+void LevelSceneUI::freeGiftClickable() {
+    if (engine::Node* free = widget("freebtn"))
+        if (auto* button = free->get<engine::Button>()) button->setInteractable(true);
+}
+
+// While the free-gold button shows, it takes presses again once the wait is over; a press that found no video
+// leaves it waiting until this refresh.
+void LevelSceneUI::refreshFreeGift() {
+    engine::Node* free = widget("freebtn");
+    if (!free || !free->activeSelf()) return;
+    const float now = float(engine::gameTime().gameTime());
+    if (now - hasVideoTime < delayTime) return;
+    hasVideoTime = now;
+    if (auto* button = free->get<engine::Button>()) button->setInteractable(iTimeOut);
 }
 
 void LevelSceneUI::CheckLotteryTime() {

@@ -1,5 +1,7 @@
 #include "results/win_screen.h"
 
+#include "ads/ads_admob.h"
+#include "ads/ads_all.h"
 #include "ads/my_rate.h"
 #include "board/level/level_manager.h"
 #include "engine/clip/animator.h"
@@ -200,6 +202,7 @@ engine::Routine WinScreen::sequence() {
     if (ui::MusicController* music = ui::MusicController::Music.get()) music->BG_Stop();
     sound("ui_win");
     co_await engine::seconds(afterWinSound);
+    ads::AdsAdmob::Instance().HideBaner();
     const board::LevelManager& model = board::LevelManager::Instance();
     if (ScoreText) ScoreText->setText(std::to_string(model.GetScore()));
     feizhuStar = model.iStarResult;
@@ -400,6 +403,8 @@ void WinScreen::NextBtnCallBack() {
     // Past the first levels a win may ask for a rating; when it does not, later levels offer an interstitial.
     if (ads::MyRate& rate = ads::MyRate::Instance(); played > rateFromLevel && rate._isShowRateAvailable())
         rate.Show();
+    else if (played > interstitialFromLevel)
+        ads::AdsAll::Instance().ShowInterstitial();
     engine::log::info("Level lvpass {}", played);
     if (ui::MusicController* music = ui::MusicController::Music.get()) music->BG_menu();
     sound("button");

@@ -18,10 +18,27 @@
 /// | 6 | the second coin balance, never gold | 7 | lives |
 #include "foundation/ddol_singleton.h"
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace platform {
+class Store;
+}
+
+namespace engine {
+class Routine;
+}
+
+namespace ui {
+class BasePanel;
+}
 
 namespace shop {
+
+/// Registers the native side's video messages ("ResultVideo", "ReshFreeBtn", ...).
+void registerVideoMessages();
 
 class PayManager final : public foundation::DDOLSingleton<PayManager> {
 public:
@@ -55,11 +72,30 @@ public:
     void PayReward(const std::string& key);
     /// The store's prices: entries "productId#price" joined by '|'.
     void CommodityPricesSave(const std::string& str);
+    /// The player's id at the store, as the native side sends it.
+    void SaveGoogleID(const std::string& uid);
+    /// The store's product list as the native side describes it; kept, and read by nothing.
+    void ShowProductList(const std::string& s);
+    /// A purchase that did not go through ("key#reason"): logged, and the open purchase ends.
+    void PayError(const std::string& text);
+
+    /// The store that the app lends for the run; null when there is none (purchases are then refused).
+    static inline platform::Store* store = nullptr;
+    /// The saved key that marks a purchase token as granted.
+    static constexpr std::string_view grantedTokenPrefix = "PayToken_";
 
     // Rewarded videos (the ad network's half).
 
     /// Pays a rewarded video that was watched to its end, by its tag.
     void VideoCallBack(const std::string& index);
+    /// One life, counted as a video of the lives offer, and the level-start panel.
+    void VideoCallBack2();
+    /// Whether a video can be asked for: the network always answers.
+    static bool HasVideo() { return true; }
+    /// The seconds of the last "showVideo" message from the native side, or 0.
+    double lastShowVideoCall = 0;
+    /// Seconds after a gold-shop video until the shop closes.
+    static constexpr float goldShopCloseAfter = 2.5f;
 
     // Achievements and leaderboards of the game service.
 
@@ -74,8 +110,22 @@ public:
     static int boosterOfItem(int index);
 
 private:
+    /// Gives the next award card of the cycle; false when its row is missing. `over` is the flight's parent.
+    bool giveNextCard(engine::Node* over);
+    engine::Routine closeGoldShopLater(engine::Ref<ui::BasePanel> shop);
     /// Performs the grant; false for a number that grants nothing.
     bool grant(int index, int Count, std::string_view livesSource);
+    /// Grants `PayKey` one step after its store message, and marks its token granted in the same step.
+    static engine::Routine DoPay(std::string PayKey, std::string productId, std::string packageName, std::string token);
+    /// The end of the open purchase, bought or not: the waiting overlay goes.
+    void endPurchase();
+
+    std::string openKey_;           // the pack of the open purchase, empty when none is open
+    std::set<std::string> tokens_;  // tokens whose grant is on its way in this run
+    std::vector<std::string> productInfo;
 };
+
+/// Registers the store's native messages ("GoogleCallBack", "CommodityPricesSave", ...) with their receivers.
+void registerPurchaseMessages();
 
 }  // namespace shop

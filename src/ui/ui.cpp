@@ -136,6 +136,11 @@ int UI::GetUICount() {
     return int(panelStack.size());
 }
 
+BasePanel* UI::frontPanel() {
+    prune();
+    return panelStack.empty() ? nullptr : panelStack.back().get();
+}
+
 std::vector<UIPanelType> UI::openTypes() {
     prune();
     std::vector<UIPanelType> types;

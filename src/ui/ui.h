@@ -61,6 +61,8 @@ public:
 
     /// The open panels' types, the front one last.
     std::vector<UIPanelType> openTypes();
+    /// The front panel, or null when none is open.
+    BasePanel* frontPanel();
     /// The template of a type, from the panel list; empty when it has no row.
     std::string panelPath(UIPanelType type) const;
 

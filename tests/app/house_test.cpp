@@ -43,18 +43,19 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height, std::size_t pad
     return bytes;
 }
 
-std::string record(const std::string& flag, const std::string& name, const std::string& link,
-                   const std::string& bonus, const std::string& icon) {
+std::string record(const std::string& flag, const std::string& name, const std::string& link, const std::string& bonus,
+                   const std::string& icon) {
     return "*\nentry," + flag + "," + name + "," + link + ",com.example." + flag + "," + bonus + "," + icon +
            ",A game of ours";
 }
 
 TEST(PromotionList, RecordsAreReadUntilTheFirstMalformedOne) {
-    const std::string text = "house list" + record("Fish", "Fish Pond", "https://example.org/fish", "90",
-                                                   "https://example.org/fish.png=s144") +
-                             record("Moon", "Moon Jump", "http://example.org/moon", "40", "http://example.org/m.png") +
-                             "*\nbroken,Short,record" +
-                             record("Late", "After the break", "https://example.org/late", "1", "https://x.org/l.png");
+    const std::string text =
+        "house list" +
+        record("Fish", "Fish Pond", "https://example.org/fish", "90", "https://example.org/fish.png=s144") +
+        record("Moon", "Moon Jump", "http://example.org/moon", "40", "http://example.org/m.png") +
+        "*\nbroken,Short,record" +
+        record("Late", "After the break", "https://example.org/late", "1", "https://x.org/l.png");
     const std::vector<ads::PromotedApp> apps = ads::parsePromotionList(text);
     ASSERT_EQ(apps.size(), 2u);
     EXPECT_EQ(apps[0].name, "Fish Pond");
@@ -71,8 +72,9 @@ TEST(PromotionList, RecordsAreReadUntilTheFirstMalformedOne) {
 }
 
 TEST(PromotionList, HostileFieldsCannotReachTheGamesKeysOrOtherSchemes) {
-    const auto apps = ads::parsePromotionList(record("db_gold", "Gold", "file:///etc/passwd", "5", "ftp://x.org/i.png") +
-                                              record("../DB_iNowPassLevelID;", "Lv", "javascript:alert(1)", "5", ""));
+    const auto apps =
+        ads::parsePromotionList(record("db_gold", "Gold", "file:///etc/passwd", "5", "ftp://x.org/i.png") +
+                                record("../DB_iNowPassLevelID;", "Lv", "javascript:alert(1)", "5", ""));
     ASSERT_EQ(apps.size(), 2u);
     EXPECT_EQ(apps[0].savedKey(), "HouseAds_opened_db_gold");
     EXPECT_EQ(apps[1].savedKey(), "HouseAds_opened____DB_iNowPassLevelID_");
@@ -91,12 +93,12 @@ TEST(PromotionList, IconsAreBoundedPngPictures) {
     const std::vector<Case> cases = {
         {pngHeader(256, 256), true},
         {pngHeader(512, 300), true},
-        {pngHeader(513, 10), false},                              // too wide
-        {pngHeader(64, 40000), false},                            // too tall
-        {pngHeader(0, 64), false},                                // empty
-        {pngHeader(64, 64, ads::maxIconBytes + 1), false},        // too many bytes
-        {"<html>not found</html>", false},                        // not a picture
-        {std::string("\x89PNG\r\n\x1a\n", 8), false},             // cut short
+        {pngHeader(513, 10), false},                        // too wide
+        {pngHeader(64, 40000), false},                      // too tall
+        {pngHeader(0, 64), false},                          // empty
+        {pngHeader(64, 64, ads::maxIconBytes + 1), false},  // too many bytes
+        {"<html>not found</html>", false},                  // not a picture
+        {std::string("\x89PNG\r\n\x1a\n", 8), false},       // cut short
     };
     for (const Case& c : cases) EXPECT_EQ(ads::iconProblem(c.bytes).empty(), c.accepted) << ads::iconProblem(c.bytes);
 }

@@ -1,5 +1,6 @@
 #include "hud/panels/pause_panel.h"
 
+#include "ads/ads_admob.h"
 #include "board/logic/game_logic.h"
 #include "foundation/data_manager.h"
 #include "foundation/language.h"
@@ -33,6 +34,7 @@ std::string levelTitle() {
 
 void PausePanel::InitUI() {
     panel = this;
+    ads::AdsAdmob::Instance().HideBaner();
     DataManager::bReplay = false;
     text(detail.Game_Interface_Pause_Text, "Game_Interface_Pause");
     detail.Game_Interface_Pause1_Text->setText(levelTitle());

@@ -1,5 +1,6 @@
 #include "results/lose/lose_buy_step_panel.h"
 
+#include "ads/ads_all.h"
 #include "board/level/level_manager.h"
 #include "board/logic/remove_controlle.h"
 #include "engine/core/log.h"
@@ -47,11 +48,15 @@ void LoseBuyStepPanel::InitUI() {
     startRoutine(showGold());
     price = goldPrice;
     detail.iGold_Text->setText(std::to_string(price));
-    // The video offer belongs to the first out-of-moves after each level load; until rewarded videos exist the
-    // offer is spent here and its button stays hidden.
+    // The video offer belongs to the first out-of-moves after each level load.
     LevelManager& level = LevelManager::Instance();
-    if (level.bLose) level.bLose = false;
-    detail.FreeBtn_Button->node().setActive(false);
+    const bool videoOffered = level.bLose;
+    level.bLose = false;
+    detail.FreeBtn_Button->node().setActive(videoOffered);
+    if (videoOffered) {
+        engine::Node& buy = detail.Buy_Button_Button->node();
+        buy.setPosition(buy.position() - engine::Vec2{buyShiftForVideo, 0});
+    }
     detail.CloseTime_Text->setText(std::to_string(iTimeCount));
     startCountdown();
     ++DataManager::LoseBuyStepCount;
@@ -173,10 +178,18 @@ void LoseBuyStepPanel::OnBuy_Button() {
 
 void LoseBuyStepPanel::OnFreeBtn() {
     if (isExit) return;
-    // Rewarded videos are not part of this build: the button is never shown, and a press only explains that.
     detail.FreeBtn_Button->setInteractable(false);
-    if (auto* controller = foundation::GameController::Instance.get())
-        controller->ShowToast(foundation::localizedText("NoVideo").value_or(""));
+    ads::AdsAll& ads = ads::AdsAll::Instance();
+    ads.index = "loseBuyStep";
+    ads.ShowVideo();
+}
+
+void LoseBuyStepPanel::OnUpdate() {
+    if (!detail.FreeBtn_Button->node().activeSelf()) return;
+    const float now = float(engine::gameTime().gameTime());
+    if (now - hasVideoTime < videoCheckSpacing) return;
+    hasVideoTime = now;
+    detail.FreeBtn_Button->setInteractable(true);
 }
 
 void LoseBuyStepPanel::VideoBuyFree() {

@@ -50,7 +50,9 @@ public:
     static constexpr float goldShowDelay = 0.5f;
     static constexpr float firstTick = 0.1f;
     static constexpr float tick = 1.0f;
-    static constexpr int pressWindowSeconds = 1;  // presses this many whole seconds apart, or fewer, are one press
+    static constexpr int pressWindowSeconds = 1;
+    static constexpr float buyShiftForVideo = 200;  // the buy button makes room for the video button
+    static constexpr float videoCheckSpacing = 3;   // presses this many whole seconds apart, or fewer, are one press
 
     void InitUI() override;
     void OnBuy_Button() override;
@@ -59,6 +61,8 @@ public:
     void OnPause() override;
     void OnResume() override;
     void OnExit() override;
+    /// Lets the video button take presses again every few seconds.
+    void OnUpdate() override;
 
     /// The rewarded video paid: the moves are given as for gold, at no price.
     void VideoBuyFree();
@@ -67,6 +71,7 @@ public:
     int iTimeCount = countdownStart;
     bool BuyStep = false;
     bool isExit = false;
+    float hasVideoTime = -5;
 
 private:
     engine::Routine UpdateClose();

@@ -1,5 +1,6 @@
 #include "results/lose/lose_panel.h"
 
+#include "ads/ads_all.h"
 #include "board/level/level_manager.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -13,6 +14,7 @@
 #include "foundation/util.h"
 #include "session/pass_level.h"
 #include "ui/music_controller.h"
+#include "ui/ui.h"
 
 #include <algorithm>
 #include <string>
@@ -130,7 +132,7 @@ void LosePanel::OnRetryt_Button2() {
 
 void LosePanel::Call_RePlay() {
     const int level = lostLevel();
-    if (level > interstitialAbove) engine::log::info("lose panel: an interstitial may show before level {}", level);
+    if (level > interstitialAbove) ads::AdsAll::Instance().ShowInterstitial();
     DataManager::isreplay = true;
     if (level <= directRetryUpTo) {
         DataManager::iSelectNowLv = level;
@@ -151,9 +153,16 @@ void LosePanel::OnS_CloseButton() {
 }
 
 void LosePanel::OnRestreBtn() {
-    // Shown only when the native side offers a video, which this build never does.
-    if (auto* controller = foundation::GameController::Instance.get())
-        controller->ShowToast(foundation::localizedText("NoVideo").value_or(""));
+    ui::UI::Instance().ClosePanel(*this, true, false);
+    ads::AdsAll& ads = ads::AdsAll::Instance();
+    ads.index = "LosePanel";
+    ads.ShowVideo();
+}
+
+void LosePanel::showVideoRetry() {
+    detail.Retryt_Button_Button->node().setActive(false);
+    detail.Retryt_Button2_Button->node().setActive(true);
+    detail.RestreBtn_Button->node().setActive(true);
 }
 
 }  // namespace results

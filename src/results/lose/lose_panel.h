@@ -49,6 +49,8 @@ public:
     void OnRetryt_Button2() override;
     void OnS_CloseButton() override;
     void OnRestreBtn() override;
+    /// The native side offers a video: the video retry and the second retry show in place of the plain retry.
+    void showVideoRetry();
 
 private:
     void countLoss();
