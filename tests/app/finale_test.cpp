@@ -179,9 +179,10 @@ TEST(Finale, SpecialsLeftOnTheBoardGoOffBeforeTheResultIsSaved) {
 // Where videos can be shown, the win screen offers one; its reward pays 5 gold once, however often it arrives.
 TEST(Finale, TheVideoRewardPaysOnceHoweverOftenItArrives) {
     std::vector<std::string> asked;
+    app::Driver driver(optionsFor(levelFolder(1, "finale-video"), 1));
+    // Set once the game has registered its own video hooks, which these stand in for.
     results::WinScreen::videoAvailable = [] { return true; };
     results::WinScreen::requestVideo = [&asked](const std::string& tag) { asked.push_back(tag); };
-    app::Driver driver(optionsFor(levelFolder(1, "finale-video"), 1));
     winAndWatch(driver);
     ASSERT_TRUE(shown("Canvas/WinScreen/Free_Btn"));
     const int gold = saved(driver, "db_gold");
@@ -195,12 +196,12 @@ TEST(Finale, TheVideoRewardPaysOnceHoweverOftenItArrives) {
     EXPECT_EQ(saved(driver, "DB_GoogleRewardFreeeBtn1"), 1);
     EXPECT_FALSE(shown("Canvas/WinScreen/Free_Btn"));
     EXPECT_EQ(textOf("Canvas/WinScreen/Page/Gold/GbNumberText"), "+ 8");
-    results::WinScreen::videoAvailable = nullptr;
-    results::WinScreen::requestVideo = nullptr;
 }
 
 TEST(Finale, MovesLeftBecomeSpecialsThatDetonateAndTheWinScreenPaysAndGoesOn) {
     app::Driver driver(optionsFor(levelFolder(1, "finale-plain"), 1));
+    results::WinScreen::videoAvailable = nullptr;
+    results::WinScreen::requestVideo = nullptr;
     ask(driver, "settle");
     const int goldBefore = saved(driver, "db_gold");
     const Finale finale = winAndWatch(driver);

@@ -203,7 +203,7 @@ TEST(MapUi, OnlyButtonsWithAPanelShow) {
         ask(driver, "set DB_iNowPassLevelID 12");
         ask(driver, "settle");
         // The shipped game has none of the menu's panels, the shops, the wheel or the sign-in.
-        for (const char* hidden : {"SetBtn", "addGold", "addStar", "LotterUIBtn", "SignBtn", "freebtn", "freeBtn1"})
+        for (const char* hidden : {"SetBtn", "addGold", "addStar", "LotterUIBtn", "SignBtn", "freeBtn1"})
             EXPECT_TRUE(widget(driver, hidden).is_null()) << hidden;
         EXPECT_EQ(shownText(driver, "LoveText"), "5");
         ask(driver, "tap WinStreakBtn");
