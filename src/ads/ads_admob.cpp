@@ -1,5 +1,7 @@
 #include "ads/ads_admob.h"
 
+#include "ads/my_ads.h"
+
 #include "ads/ads_all.h"
 #include "engine/core/log.h"
 #include "platform/ads_network.h"
@@ -49,7 +51,10 @@ void AdsAdmob::handleEvents() {
             case Network::Kind::interstitial: engine::log::info("ads: interstitial event {}", int(report.event)); break;
             case Network::Kind::banner:
                 // The house banner stands in when the network's fails, and goes when it loads.
-                engine::log::info("ads: banner {}", report.event == Network::Event::loaded ? "loaded" : "failed");
+                if (report.event == Network::Event::loaded)
+                    MyAds::GetInstance().HideBanner();
+                else if (report.event == Network::Event::failedToLoad)
+                    MyAds::GetInstance().ShowBanner();
                 break;
             case Network::Kind::native: break;
         }

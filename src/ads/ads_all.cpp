@@ -1,6 +1,7 @@
 #include "ads/ads_all.h"
 
 #include "ads/ads_admob.h"
+#include "ads/inter_my_ads.h"
 #include "ads/my_tip_view.h"
 #include "engine/core/log.h"
 #include "engine/world.h"
@@ -76,6 +77,11 @@ void AdsAll::ShowInterstitial() {
     if (admob.CheckInsterstitialAvailable()) {
         logInterstitial("AdsAdmob");
         admob.ShowInterstitial();
+        return;
+    }
+    if (InterMyAds& house = InterMyAds::GetInstance(); house.CheckInsterstitialAvailable()) {
+        house.ShowInterstitial();
+        logInterstitial("InterMyAds");
         return;
     }
     const platform::AppServices* services = DataManager::services;

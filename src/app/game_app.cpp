@@ -3,6 +3,8 @@
 #include "ads/ads_admob.h"
 #include "ads/ads_all.h"
 #include "ads/data_game.h"
+#include "ads/house_links.h"
+#include "ads/looogo.h"
 #include "app/ad_cards.h"
 #include "app/store_card.h"
 #include "app/wiring.h"
@@ -93,6 +95,11 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     lendAds(adsNetwork_.get(), host_.get());
     foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
     ads::DataGame::configure(*host_);
+    ads::HouseLinks::promotionList = host_->addresses.promotionList;
+    ads::HouseLinks::storePage = host_->addresses.storePage;
+    ads::HouseLinks::privacyPage = host_->addresses.privacyPage;
+    ads::HouseLinks::socialPage = host_->addresses.socialPage;
+    ads::HouseLinks::bundleId = bundleId;
     foundation::GameQuitPanel::quitGame = [this] { services_->requestQuit(); };
     store_ = std::make_unique<platform::Store>(
         bundleId, [](std::string_view method, const std::string& text) { foundation::native::send(method, text); });
@@ -147,6 +154,7 @@ void GameApp::start() {
     installAudio(*world_, mode_ == Mode::tool);
     // A scene asked for on the command line opens after the start-up, in place of the usual first one.
     foundation::BeginLoad::firstSceneInstead = options_.scene;
+    ads::Looogo::skipPrivacyNote = !options_.scene.empty() || options_.level.has_value();
     // A level asked for opens straight after the start-up.
     if (options_.level) {
         foundation::DataManager::iSelectNowLv = *options_.level;

@@ -68,7 +68,7 @@ public:
     Mode mode() const { return mode_; }
 
     /// The scene the game opens first.
-    static constexpr const char* startScene = "StarBegin";
+    static constexpr const char* startScene = "Looogo";
 
 private:
     void openSave();

@@ -1,5 +1,6 @@
 #include "app/inspection.h"
 
+#include "ads/looogo.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/draw/draw_list.h"
@@ -76,10 +77,10 @@ const engine::Text* firstText(const engine::Node& node) {
 }  // namespace
 
 bool settled(engine::World& world) {
-    // The start and loading scenes only ever lead on to another.
+    // The logo, start and loading scenes only ever lead on to another.
     const std::string& scene = world.sceneName();
-    const bool passingThrough =
-        scene == foundation::SceneManager::startScene || scene == foundation::SceneManager::loadingScene;
+    const bool passingThrough = scene == foundation::SceneManager::startScene ||
+                                scene == foundation::SceneManager::loadingScene || scene == ads::Looogo::sceneName;
     if (passingThrough || world.sceneChangePending() || world.startsPending()) return false;
     // A button that was clicked acts once it has sprung back to its size.
     bool acting = false;

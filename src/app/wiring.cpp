@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "ads/bridge_components.h"
+#include "ads/house_components.h"
 #include "ads/my_tip_view.h"
 #include "app/store_card.h"
 #include "board/components.h"
@@ -40,6 +41,7 @@ void registerComponents() {
         shop::registerShopComponents();
         shop::registerPurchaseMessages();
         registerStoreCard();
+        ads::registerHouseComponents();
         return true;
     }();
     (void)registered;

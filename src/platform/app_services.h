@@ -19,6 +19,8 @@ public:
     const std::string& bundleId() const { return bundleId_; }
     /// Whether the device counts as online; the host file decides.
     bool internetReachable() const { return online_; }
+    /// Tools and tests take the device on and off line.
+    void setInternetReachable(bool online) { online_ = online; }
 
     /// The system language as a short code: "fr" for "fr_FR.UTF-8"; Chinese keeps its region, "zh_TW". Read from
     /// `LANGUAGE`, `LC_ALL` and `LANG`, the first that names a language; "en" when none does.

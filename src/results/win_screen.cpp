@@ -1,6 +1,8 @@
 #include "results/win_screen.h"
 
 #include "ads/ads_admob.h"
+#include "ads/ads_all.h"
+#include "ads/my_rate.h"
 #include "board/level/level_manager.h"
 #include "engine/clip/animator.h"
 #include "engine/core/ease.h"
@@ -400,6 +402,11 @@ void WinScreen::NextBtnCallBack() {
     leaving_ = true;
     const int played = DataManager::iSelectNowLv;
     foundation::analytics::event("Level", "lvpass", std::to_string(played));
+    // Past the first levels a win may ask for a rating; when it does not, later levels offer an interstitial.
+    if (ads::MyRate& rate = ads::MyRate::Instance(); played > rateFromLevel && rate._isShowRateAvailable())
+        rate.Show();
+    else if (played > interstitialFromLevel)
+        ads::AdsAll::Instance().ShowInterstitial();
     if (ui::MusicController* music = ui::MusicController::Music.get()) music->BG_menu();
     sound("button");
     foundation::UserManager::NowOverLevelOpenUI = played;

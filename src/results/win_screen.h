@@ -38,6 +38,8 @@ public:
     static constexpr int feizhuOpenLevel = 21;
     static constexpr int feizhuPerStar = 10;
     static constexpr int feizhuFull = 300;
+    static constexpr int rateFromLevel = 5;          // the rating prompt may come after levels above this
+    static constexpr int interstitialFromLevel = 6;  // an interstitial is offered after levels above this
     static constexpr const char* videoTag = "winPlay";
     static constexpr const char* starParticle = "Win/StarBurst";
     static constexpr const char* winfreeObj = "Win/FlyCoin";

@@ -20,12 +20,12 @@ std::filesystem::path freshFolder(const std::string& name) {
 }
 
 TEST(Drive, AnswersEachCommandWithOneLineOfJson) {
-    const auto run = test::drive({"state", "widgets", "wait 0.5", "get Nothing"});
+    const auto run = test::drive({"state", "wait 2.5", "widgets", "get Nothing"});
     ASSERT_EQ(run.answers.size(), 4u) << run.errors;
-    EXPECT_EQ(run.answers[0]["scene"], "StarBegin");
+    EXPECT_EQ(run.answers[0]["scene"], "Looogo");
     EXPECT_TRUE(run.answers[0]["errors"].empty());
-    EXPECT_FALSE(run.answers[1]["widgets"].empty());
-    EXPECT_TRUE(run.answers[2]["ok"]);
+    EXPECT_TRUE(run.answers[1]["ok"]);
+    EXPECT_FALSE(run.answers[2]["widgets"].empty());
     EXPECT_TRUE(run.answers[3]["value"].is_null());
     EXPECT_EQ(run.exitCode, 0);
 }

@@ -196,8 +196,6 @@ TEST(Finale, TheVideoRewardPaysOnceHoweverOftenItArrives) {
     EXPECT_EQ(saved(driver, "DB_GoogleRewardFreeeBtn1"), 1);
     EXPECT_FALSE(shown("Canvas/WinScreen/Free_Btn"));
     EXPECT_EQ(textOf("Canvas/WinScreen/Page/Gold/GbNumberText"), "+ 8");
-    results::WinScreen::videoAvailable = nullptr;
-    results::WinScreen::requestVideo = nullptr;
 }
 
 TEST(Finale, MovesLeftBecomeSpecialsThatDetonateAndTheWinScreenPaysAndGoesOn) {

@@ -19,6 +19,8 @@ TEST(FirstLevel, ANewPlayerIsLedThroughLevelOneWinsItAndGoesOnToLevelTwoByTheMap
     std::filesystem::remove_all(options.save);
     app::Driver driver(options);
     ask(driver, "settle");
+    ask(driver, "tap PopupPrivacyPolicy/Panel/OK");  // the first run's privacy note lies over the level
+    ask(driver, "settle");
     ASSERT_EQ(board::LevelManager::Instance().iLevelIndex, 1) << "a first start opens level 1";
     ASSERT_TRUE(hud::Guide::action && hud::Guide::action->isOpenGuide) << "level 1 opens with its tutorial";
     test::followTutorial(driver);

@@ -37,6 +37,7 @@ app::Options returning(const std::string& name) {
 }
 
 void openMap(app::Driver& driver, int passed, const std::map<int, int>& stars = {}) {
+    ask(driver, "set FIRSTTIMETOPLAYZZZ 0");  // a returning player has seen the first run's privacy note
     ask(driver, "set DB_FirstLogin 1");
     ask(driver, "set DB_FirstLogin1 1");
     ask(driver, "set DB_iNowPassLevelID " + std::to_string(passed));

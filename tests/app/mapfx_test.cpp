@@ -62,6 +62,7 @@ std::unique_ptr<app::Driver> onMap(const fs::path& data, int passed, const std::
     options.data = data;
     options.save = data / "save";
     auto driver = std::make_unique<app::Driver>(options);
+    ask(*driver, "set FIRSTTIMETOPLAYZZZ 0");  // a returning player has seen the first run's privacy note
     ask(*driver, "set DB_FirstLogin 1");
     ask(*driver, "set DB_FirstLogin1 1");
     ask(*driver, "set DB_iNowPassLevelID " + std::to_string(passed));

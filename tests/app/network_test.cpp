@@ -45,6 +45,8 @@ protected:
     /// Starts the game and runs until its start-up is past.
     foundation::InitGame& started(app::GameApp& game) {
         game.start();
+        // The logo scene comes first; the start scene's initialiser follows it.
+        for (int i = 0; i < 300 && !foundation::InitGame::Action; ++i) game.step();
         for (int i = 0; i < 30; ++i) game.step();
         return *foundation::InitGame::Action;
     }

@@ -108,6 +108,9 @@ TEST(StartUp, TheLoadingPercentageNeverGoesDownAndReaches100BeforeTheScene) {
     const auto save = freshFolder("start-percent");
     app::Driver driver(onSave(save));
     ask(driver, "state");
+    // The logo scene comes first and hands over to the start scene.
+    for (int step = 0; step < 300 && driver.app().world().sceneName() == "Looogo"; ++step) ask(driver, "wait 0.016");
+    ASSERT_EQ(driver.app().world().sceneName(), "StarBegin");
     int last = -1;
     bool reached = false;
     for (int step = 0; step < 600 && driver.app().world().sceneName() == "StarBegin"; ++step) {

@@ -42,7 +42,8 @@ protected:
         options.seed = 1;
         options.save = folder / "save";
         driver.emplace(options);
-        for (const char* line : {"set DB_FirstLogin1 1", "set DB_FirstLogin 1", "set DB_iNowPassLevelID 12", "settle"})
+        for (const char* line : {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin1 1", "set DB_FirstLogin 1",
+                                 "set DB_iNowPassLevelID 12", "settle"})
             ask(*driver, line);
     }
     /// Level 1 of a one-move level, its move spent: the continue offer is open.
@@ -213,7 +214,8 @@ protected:
         options.data = folder;
         options.save = folder / "save";
         driver.emplace(options);
-        for (const char* line : {"set DB_FirstLogin1 1", "set DB_FirstLogin 1", "set DB_iNowPassLevelID 12", "settle"})
+        for (const char* line : {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin1 1", "set DB_FirstLogin 1",
+                                 "set DB_iNowPassLevelID 12", "settle"})
             ask(*driver, line);
     }
     /// One opportunity `after` seconds on the wall clock; whether it showed a card (which is then closed).
