@@ -19,6 +19,7 @@
 #include "map/map_components.h"
 #include "shop/pay_manager.h"
 #include "shop/shop_components.h"
+#include "shop/offers/offer_components.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_components.h"
 
@@ -42,6 +43,7 @@ void registerComponents() {
         shop::registerPurchaseMessages();
         registerStoreCard();
         ads::registerHouseComponents();
+        shop::registerOfferComponents();
         return true;
     }();
     (void)registered;

@@ -114,6 +114,8 @@ public:
     void ShowMapRewardTip1();
     /// Scrolls back to the current level.
     void SETMAP();
+    /// The gift-pack button's press: the coin carnival, without a sound. (The button itself stays hidden.)
+    void OpenGoogleLB();
 
     /// Shown gold, and whether it counts up now.
     int iNowGold = 0;

@@ -72,6 +72,8 @@ void LevelSceneUI::wireButtons() {
     wirePanelButton("Setting_Btn_04", "Setting", true);
     if (engine::Node* free = widget("freebtn"))
         if (auto* button = free->get<engine::Button>()) button->onClick([this] { OpenAdFree(); });
+    if (engine::Node* pack = widget("GoogleLibaoBtn"))
+        if (auto* button = pack->get<engine::Button>()) button->onClick([this] { OpenGoogleLB(); });
 
     // The toggle only when the menu has an entry to show.
     bool anyEntry = false;
@@ -126,6 +128,10 @@ void LevelSceneUI::wireLivesButton() {
             if (self) self->OpenBuyLivesUI();
         }(engine::Ref<LevelSceneUI>(*this)));
     });
+}
+
+void LevelSceneUI::OpenGoogleLB() {
+    if (panelShipped("BuyCoinCarnal")) ui::UI::Instance().OpenPanel(ui::UIPanelType::BuyCoinCarnal);
 }
 
 void LevelSceneUI::OpenBtn() {

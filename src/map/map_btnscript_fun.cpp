@@ -42,6 +42,13 @@ void MapBtnscriptFun::configure(const engine::Fields& fields) {
 
 void MapBtnscriptFun::start() {
     DataManager& data = DataManager::Instance();
+    // A button whose panel this build lacks would do nothing when pressed: it is not shown at all.
+    if (ui::UI::Instance().panelPath(panelOfKind()).empty()) {
+        engine::log::info("the map's side button {} is hidden: no panel {}", node().path(),
+                          ui::panelTypeName(panelOfKind()));
+        node().destroy();
+        return;
+    }
     switch (EnumUITypeType) {
         case winStreak:
             if (data.GetDBKey(keys::highestLevelPassed, 0) < winStreakFromLevel) {
@@ -80,14 +87,18 @@ void MapBtnscriptFun::onDestroy() {
     if (baoxiangBtn.get() == this) baoxiangBtn = {};
 }
 
-void MapBtnscriptFun::Click() {
-    ui::UIPanelType panel = ui::UIPanelType::WininrowPanel;
+ui::UIPanelType MapBtnscriptFun::panelOfKind() const {
     switch (EnumUITypeType) {
-        case piggyBank: panel = ui::UIPanelType::feizhuPanel; break;
-        case chest: panel = ui::UIPanelType::baoxiangPanel; break;
-        case giftCode: panel = ui::UIPanelType::CdKey; break;
-        default: DataManager::WininrowPanelOpenReward = false; break;
+        case piggyBank: return ui::UIPanelType::feizhuPanel;
+        case chest: return ui::UIPanelType::baoxiangPanel;
+        case giftCode: return ui::UIPanelType::CdKey;
+        default: return ui::UIPanelType::WininrowPanel;
     }
+}
+
+void MapBtnscriptFun::Click() {
+    const ui::UIPanelType panel = panelOfKind();
+    if (EnumUITypeType == winStreak) DataManager::WininrowPanelOpenReward = false;
     if (ui::UI::Instance().panelPath(panel).empty()) {
         engine::log::error("the map's side button {} has no panel {} to open", node().path(), ui::panelTypeName(panel));
         return;

@@ -8,6 +8,7 @@
 /// the texts "feizhubiText" and "OpenText", the fill "imgLine" and the ready sign "BaoxiangOpenObj".
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "ui/ui_panel_type.h"
 
 #include <string_view>
 
@@ -42,6 +43,8 @@ public:
     int EnumUITypeType = 0;
 
 private:
+    /// The panel a press opens.
+    ui::UIPanelType panelOfKind() const;
     void loop(std::string_view clip, bool queued);
     void setCount(const std::string& text);
     void showChest();

@@ -13,6 +13,7 @@
 #include "map/level_scene_ui.h"
 #include "platform/store.h"
 #include "platform/wall_clock.h"
+#include "shop/offers/feizhu_panel.h"
 #include "shop/pay_loading.h"
 #include "shop/pay_manager.h"
 #include "shop/pay_pack.h"
@@ -246,7 +247,7 @@ void PayManager::ResultPay(const std::string& PayKey) {
     if (PayKey == pigKey) {
         // The coins are saved now, whether or not the piggy bank's panel is there to show them.
         payPiggyBank();
-        if (piggyBankOpen()) engine::log::info("the piggy bank's panel shows the payout");
+        if (feizhuPanel* open = feizhuPanel::panel.get(); open && piggyBankOpen()) open->PayOk();
         return;
     }
 
