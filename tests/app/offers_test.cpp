@@ -68,6 +68,18 @@ protected:
         if (!node || !node->get<engine::Text>()) return "(no text at " + path + ")";
         return node->get<engine::Text>()->text();
     }
+    /// The counts under the front panel's pack items, in order ("800 x2 1h").
+    std::string shownPack() {
+        std::string shown;
+        engine::Node* items = ui::UI::Instance().frontPanel()->node().find("BgImage/Inset/Items");
+        if (!items) return "(no items)";
+        for (const auto& cell : items->children()) {
+            if (cell->destroying()) continue;
+            if (!shown.empty()) shown += ' ';
+            shown += cell->child("Count")->get<engine::Text>()->text();
+        }
+        return shown;
+    }
     int gold() { return foundation::UserManager::Instance().getGold(); }
     int saved(const std::string& key) { return DataManager::Instance().GetDBKey(key, 0); }
 
@@ -146,17 +158,19 @@ TEST_F(OffersTest, EachMoneyOfferBuysItsOwnPackOnTheStoreCard) {
         const char* panel;
         const char* button;
         const char* key;
-        int gold;  // what the pack's row gives
+        int gold;           // what the purchase gives
+        const char* shown;  // the pack as the panel shows it: all that the purchase gives
     };
     start();
-    for (const Case c : {Case{"SugerGift", "BuyButton", "VantropeGoogle_SugarGift", 150},
-                         Case{"BuyDaojuLb1", "PayButton", "VantropeGoogleLB1", 0},
-                         Case{"BuyDaojuLb2", "PayButton", "VantropeGoogleLB2", 0},
-                         Case{"BuyOneHLibao", "PayButton", "VantropeGoogleHour", 200},
-                         Case{"SuperSale", "PayButton", "Vantrope_499_022", 800}}) {
+    for (const Case c : {Case{"SugerGift", "BuyButton", "VantropeGoogle_SugarGift", 150, "150 x1 x1 30m"},
+                         Case{"BuyDaojuLb1", "PayButton", "VantropeGoogleLB1", 0, "x3 x3"},
+                         Case{"BuyDaojuLb2", "PayButton", "VantropeGoogleLB2", 0, "x3 x3 x3"},
+                         Case{"BuyOneHLibao", "PayButton", "VantropeGoogleHour", 200, "200 1h"},
+                         Case{"SuperSale", "PayButton", "Vantrope_499_022", 800, "800 x2 x2 x2 x2 x2"}}) {
         SCOPED_TRACE(c.panel);
         open(c.panel);
         ASSERT_EQ(panels(), std::vector<std::string>{c.panel});
+        EXPECT_EQ(shownPack(), c.shown);
         const int before = gold();
         tap(c.button, 1);
         ASSERT_TRUE(app::StoreCard::showing());

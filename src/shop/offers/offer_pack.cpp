@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "ui/base_ui_animation.h"
@@ -56,14 +57,17 @@ const foundation::TableRow* payRow(std::string_view payKey) {
 
 }  // namespace
 
-std::vector<PackEntry> packContents(std::string_view payKey) {
+std::vector<PackEntry> packContents(std::string_view payKey, std::span<const BonusBooster> bonus) {
     std::vector<PackEntry> entries;
     const foundation::TableRow* row = payRow(payKey);
     if (!row) return entries;
     if (const int gold = int(number(*row, "Gold")); gold > 0) entries.push_back({coinsItem, std::to_string(gold)});
-    for (const auto& [column, item] : boosterColumns)
-        if (const int count = int(number(*row, column)); count > 0)
-            entries.push_back({item, fmt::format("x{}", count)});
+    for (const auto& [column, item] : boosterColumns) {
+        int count = int(number(*row, column));
+        for (const BonusBooster& extra : bonus)
+            if (extra.item == item) count += extra.count;
+        if (count > 0) entries.push_back({item, fmt::format("x{}", count)});
+    }
     const double lives = number(*row, "unlimitedlives");
     if (lives > 0) entries.push_back({livesItem, fmt::format("x{}", int(lives))});
     if (lives < 0) entries.push_back({hourLivesItem, hoursText(-lives)});
@@ -86,16 +90,23 @@ std::string offerPrice(std::string_view payKey, std::string_view buyGoldRow) {
     return {};
 }
 
-void showPackContents(engine::Node& row, std::string_view payKey) {
+void showPackContents(engine::Node& row, std::string_view payKey, std::span<const BonusBooster> bonus) {
     for (const auto& child : row.children()) child->destroy();
-    for (const PackEntry& entry : packContents(payKey)) {
+    const std::vector<PackEntry> entries = packContents(payKey, bonus);
+    float across = 0;
+    for (const PackEntry& entry : entries) {
         engine::Node& cell = engine::world().instantiate(itemTemplate, &row);
         if (engine::Node* icon = cell.child("Icon"))
             if (auto* image = icon->get<engine::Image>())
                 image->setPicture(fmt::format("{}{}", ui::BaseUIAnimation::awardPicturePrefix, entry.item));
         if (engine::Node* count = cell.child("Count"))
             if (auto* text = count->get<engine::Text>()) text->setText(entry.count);
+        across += cell.size().x;
     }
+    if (const auto* layout = row.get<engine::Layout>(); layout && !entries.empty())
+        across += layout->spacing().x * float(entries.size() - 1);
+    const float room = row.size().x;
+    row.setScale(across > room && across > 0 ? room / across : 1.f);
 }
 
 }  // namespace shop

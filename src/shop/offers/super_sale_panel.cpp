@@ -13,7 +13,7 @@ void SuperSalePanel::InitUI() {
     foundation::SetLanguageText(detail.Title_Text->node(), "SuperSale_Title");
     foundation::SetLanguageText(detail.Remark_Text->node(), "SuperSale_Remark");
     detail.Price_Text->setText(offerPrice(payKey));
-    showPackContents(*detail.Items_Node, payKey);
+    showPackContents(*detail.Items_Node, payKey, bonus);
     engine::tween(*detail.Wheel_Node).rotateBy(-360, wheelTurnSeconds).ease(engine::Ease::linear).loop();
     const engine::Ref<engine::Node> images[] = {detail.Image1_Node, detail.Image2_Node, detail.Image3_Node};
     for (int i = 0; i < 3; ++i) {

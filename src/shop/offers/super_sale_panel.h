@@ -3,6 +3,7 @@
 /// behind them, sold as one pack. Pressing buy puts the sale on record at once, whether or not the purchase goes
 /// through, and hands the product key to the store.
 #include "engine/routine/routine.h"
+#include "shop/offers/offer_pack.h"
 #include "ui/panel_declaration.h"
 
 namespace shop {
@@ -29,6 +30,8 @@ public:
     static constexpr float firstReveal = 0.45f;  // after the panel's drop
     static constexpr float revealSpacing = 0.35f;
     static constexpr float wheelTurnSeconds = 6;
+    /// The purchase gives two each of the three boosters on show on top of the pack's row.
+    static constexpr BonusBooster bonus[] = {{3, 2}, {4, 2}, {5, 2}};
 
     void InitUI() override;
     void OnPayButton() override;

@@ -12,7 +12,8 @@ using foundation::DataManager;
 
 void GoogleVideoPanel::InitUI() {
     foundation::SetLanguageText(detail.Title_Text->node(), "LivesVideo_Title");
-    foundation::SetLanguageText(detail.Remark_Text->node(), "LivesVideo_Remark");
+    // Without the button the remark says how lives come back instead of offering a video.
+    foundation::SetLanguageText(detail.Remark_Text->node(), paysHere() ? "LivesVideo_Remark" : "LOADINGTEXT5");
     foundation::SetLanguageText(detail.ButtonText_Text->node(), "LivesVideo_Button");
     // Only the desktop editor pays from this button; elsewhere it would be a button that does nothing.
     detail.Retryt_Button_Button->node().setActive(paysHere());
