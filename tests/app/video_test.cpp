@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -85,7 +86,7 @@ protected:
     /// Presses `button`, watches the card for `seconds`, and closes it.
     void watch(const std::string& button, double seconds) {
         ask(*driver, "tap " + button);
-        ask(*driver, "wait 0.3");
+        ask(*driver, "wait 0.5");  // a button that springs back first asks for the video after its press
         ASSERT_EQ(network().card(), AdsNetwork::Card::rewarded) << "no video card after " << button;
         // The driver's settle stops at the card: it waits for the player.
         EXPECT_EQ(ask(*driver, "settle")["waited"], 0.0);
@@ -121,6 +122,30 @@ TEST_F(VideoTest, TheMapsFreeGoldPaysOneCardForAWholeVideoAndNothingForAClosedOn
         // The payout counts once, even though the card stayed open after its reward.
         ask(*driver, "wait 10");
         EXPECT_EQ(saved("db_gold"), c.gold);
+        TearDown();
+    }
+}
+
+// The gold shop's free coins pay the next award card over the shop, which closes 2.5 s later if it is still in
+// front; a video closed early pays nothing and leaves the shop open.
+TEST_F(VideoTest, TheGoldShopsFreeCoinsPayTheNextCardAndCloseTheShop) {
+    struct Case {
+        double seconds;
+        int gold, card;
+        bool shopOpenAfter;
+    };
+    for (const Case c : {Case{fullVideo, 10, 1, false}, Case{partOfVideo, 0, 0, true}}) {
+        SCOPED_TRACE(c.seconds);
+        openMap("video-shop");
+        ask(*driver, "set db_gold 0");
+        ask(*driver, "open BuyGold");
+        ask(*driver, "wait 0.8");
+        watch("freeiMoneyBtn", c.seconds);
+        ask(*driver, "wait 3");
+        EXPECT_EQ(saved("db_gold"), c.gold);
+        EXPECT_EQ(saved("db_AwardCatalogueNumber"), c.card);
+        const json panels = ask(*driver, "state")["panels"];
+        EXPECT_EQ(std::find(panels.begin(), panels.end(), "BuyGold") != panels.end(), c.shopOpenAfter) << panels;
         TearDown();
     }
 }
