@@ -120,13 +120,15 @@ bool piggyBankOpen() {
     return std::find(open.begin(), open.end(), ui::UIPanelType::feizhuPanel) != open.end();
 }
 
-void payPiggyBank() {
+/// Gives the bank's coins and empties it. `counted` refreshes the map's counters at once; an open piggy bank's show
+/// counts the gold up with its coin flight instead.
+void payPiggyBank(bool counted) {
     DataManager& data = DataManager::Instance();
     const int coins = std::clamp(data.GetDBKey("DB_FeizhuGB", 0), 0, pigPayoutCap);
     UserManager::Instance().addGold(coins);
     data.SaveDBKey("DB_FeizhuGB", 0);
     engine::log::info("piggy bank paid out: {} coins", coins);
-    if (map::LevelSceneUI* screen = mapScreen()) screen->ResEn();
+    if (map::LevelSceneUI* screen = mapScreen(); screen && counted) screen->ResEn();
 }
 
 void startActivityCooldown(const foundation::TableRow& row) {
@@ -246,8 +248,9 @@ void PayManager::ResultPay(const std::string& PayKey) {
     }
     if (PayKey == pigKey) {
         // The coins are saved now, whether or not the piggy bank's panel is there to show them.
-        payPiggyBank();
-        if (feizhuPanel* open = feizhuPanel::panel.get(); open && piggyBankOpen()) open->PayOk();
+        feizhuPanel* open = piggyBankOpen() ? feizhuPanel::panel.get() : nullptr;
+        payPiggyBank(!open);
+        if (open) open->PayOk();
         return;
     }
 
