@@ -17,9 +17,9 @@
 #include "engine/world.h"
 #include "foundation/components.h"
 #include "map/map_components.h"
+#include "shop/offers/offer_components.h"
 #include "shop/pay_manager.h"
 #include "shop/shop_components.h"
-#include "shop/offers/offer_components.h"
 #include "ui/sound_controller.h"
 #include "ui/ui_components.h"
 

@@ -142,7 +142,7 @@ public:
     static inline std::string timeServiceAddress;
     /// The store's price text of each product id, as the store sent it; none until it has.
     static inline std::optional<std::map<std::string, std::string, std::less<>>> CommodityPricesDic;
-    bool IsSignTan = false;  // the sign-in panel may open on the map
+    bool IsSignTan = false;             // the sign-in panel may open on the map
     static inline bool isLook = false;  // the gold shop was opened from the love sale
 
     // Set when a level loads: the replay help, the rating prompt and the piggy bank's booster cell.
