@@ -1,5 +1,6 @@
 #include "ads/house_components.h"
 
+#include "ads/good_repuation_ui.h"
 #include "ads/house_words.h"
 #include "ads/inter_my_ads.h"
 #include "ads/loading_back_mm.h"
@@ -7,6 +8,7 @@
 #include "ads/main_all.h"
 #include "ads/my_ads.h"
 #include "ads/my_rate.h"
+#include "ads/rate.h"
 #include "ads/remove_ads_by_install_game.h"
 #include "engine/scene/registry.h"
 
@@ -22,6 +24,8 @@ void registerHouseComponents() {
     registerComponent<InterMyAds>("InterMyAds");
     registerComponent<MyRate>("MyRate");
     registerComponent<RemoveAdsByInstallGame>("RemoveAdsByInstallGame");
+    registerComponent<Rate>("Rate");
+    registerComponent<GoodRepuationUI>("GoodRepuationUI");
 }
 
 }  // namespace ads

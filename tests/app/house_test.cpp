@@ -8,6 +8,7 @@
 #include "ads/my_rate.h"
 #include "ads/promotion_list.h"
 #include "app/game_app.h"
+#include "app/inspection.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -15,9 +16,11 @@
 #include "foundation/data_manager.h"
 #include "platform/app_services.h"
 #include "platform/preferences.h"
+#include "ui/ui_manager.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <thread>
@@ -344,6 +347,51 @@ TEST_F(RatingPrompt, ThreeStarsOnlyThankAndThePromptShowsOnceARun) {
     auto game = started(false);
     run(*game, 0.5);
     EXPECT_TRUE(ads::MyRate::Instance()._isShowRateAvailable());
+    EXPECT_THAT(engine::log::takeErrors(), IsEmpty());
+}
+
+// The two older prompts: the rating card answers presses on its parts by a point query, and the good-review window
+// closes at a press beside it and gives the windows their presses back.
+TEST_F(RatingPrompt, TheOlderPromptsAnswerPressesOnTheirParts) {
+    auto game = started(false);
+    engine::World& world = game->world();
+    ASSERT_TRUE(runUntil(*game, [&world] { return world.sceneName() == "MainScene"; }));
+    // A press in the middle of the shown text at `path` (the parts are no buttons, so the driver's tap finds none).
+    const auto press = [&](const std::string& path) {
+        engine::Vec2 at{-1, -1};
+        for (const auto& widget : nlohmann::json::parse(app::describeWidgets(world)))
+            if (widget["path"] == path) {
+                const auto& rect = widget["rect"];
+                at = {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
+            }
+        ASSERT_GE(at.x, 0) << "no text " << path;
+        world.input().queue({.kind = engine::InputEvent::Kind::press, .pixel = at});
+        world.input().queue({.kind = engine::InputEvent::Kind::release, .pixel = at});
+        run(*game, 2.0 / 60);
+    };
+    world.instantiate("Ads/Rate");
+    run(*game, 0.1);
+    press("RatePrompt/Panel/Contact/Label");
+    press("RatePrompt/Panel/Rate/Label");
+    EXPECT_EQ(opened(*game, "https://store.example.org/app?id=com.vantrope.game"), 1);
+    press("RatePrompt/Panel/NoRate/Label");
+    EXPECT_NE(world.find("RatePrompt"), nullptr);  // it closes a moment later
+    run(*game, 0.4);
+    EXPECT_EQ(world.find("RatePrompt"), nullptr);
+
+    auto& data = foundation::DataManager::Instance();
+    ui::UIManager::Instance().OpenUI(ui::EnumUIType::GoodRepuationUI);
+    run(*game, 0.6);
+    ASSERT_NE(world.find("GoodRepuationUI"), nullptr);
+    EXPECT_TRUE(data.bGameingOpenUI);
+    press("GoodRepuationUI/Panel/Text");
+    run(*game, 0.6);
+    EXPECT_NE(world.find("GoodRepuationUI"), nullptr) << "a press on the card keeps it";
+    world.input().queue({.kind = engine::InputEvent::Kind::press, .pixel = {360, 1200}});
+    world.input().queue({.kind = engine::InputEvent::Kind::release, .pixel = {360, 1200}});
+    run(*game, 1.0);
+    EXPECT_EQ(world.find("GoodRepuationUI"), nullptr);
+    EXPECT_FALSE(data.bGameingOpenUI);
     EXPECT_THAT(engine::log::takeErrors(), IsEmpty());
 }
 
