@@ -27,6 +27,7 @@ inline std::vector<double> mapScrollFrames(std::uint64_t seed, std::chrono::stea
     app::Driver driver(options);
     FrameRecorder recorder(driver, launched);
     for (const char* key : {"DB_FirstLogin", "DB_FirstLogin1"}) ask(driver, std::string("set ") + key + " 1");
+    ask(driver, "set FIRSTTIMETOPLAYZZZ 0");  // a returning player: no privacy note over the map
     ask(driver, "set DB_iNowPassLevelID 35");
     ask(driver, "settle");
     if (driver.app().world().sceneName() != "LevelScene") throw std::runtime_error("the map did not open");
