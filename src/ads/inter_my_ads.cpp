@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
 #include "foundation/language.h"
 
@@ -45,6 +46,12 @@ void InterMyAds::ShowInterstitial() {
     card.keepAcrossLoads();
     card_ = engine::Ref<engine::Node>(card);
     const PromotedApp& app = house.apps()[std::size_t(_currentAdsShow)];
+    if (engine::Node* icon = card.find("Panel/_iConGame"))
+        if (auto* image = icon->get<engine::Image>()) {
+            // The downloaded icon takes the tile's place, within the tile's box.
+            image->setFit(engine::ImageFit::inside);
+            image->setPicture(MyAds::iconPicture(_currentAdsShow));
+        }
     setText(card, "Panel/_name", app.name);
     setText(card, "Panel/_des", "");
     setText(card, "Panel/_BtClose/Label", foundation::localizedText(houseLoading).value_or("Loading..."));

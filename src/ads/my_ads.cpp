@@ -4,6 +4,7 @@
 #include "ads/house_links.h"
 #include "ads/house_messages.h"
 #include "engine/core/log.h"
+#include "engine/resources/resources.h"
 #include "engine/world.h"
 #include "foundation/analytics.h"
 #include "foundation/data_manager.h"
@@ -83,6 +84,8 @@ void MyAds::takeIcons() {
         }
         iconBytes_[i] = request->body();
         icons_[i] = Icon::loaded;
+        const auto [width, height] = iconPixels(iconBytes_[i]);
+        engine::world().resources().addPicture(iconPicture(int(i)), iconBytes_[i], width, height);
     }
 }
 
@@ -109,6 +112,10 @@ void MyAds::update() {
 void MyAds::advance() {
     _indexAds = IndexShowAdsAfterCheckInstall(_indexAds + 1);
     idadsbanner = IndexShowAdsAfterCheckInstall(_indexAds + 1);
+}
+
+std::string MyAds::iconPicture(int id) {
+    return "house/icon" + std::to_string(id);
 }
 
 bool MyAds::iconLoaded(int id) const {

@@ -35,6 +35,8 @@ public:
     bool listLoaded() const { return !MyAdsClass.empty(); }
     /// Whether the icon of game `id` arrived and passed its checks.
     bool iconLoaded(int id) const;
+    /// The name of the picture made from game `id`'s downloaded icon, once it has arrived.
+    static std::string iconPicture(int id);
     /// Every icon has arrived or been refused, so the rotation runs.
     bool iconsSettled() const;
     int _indexAds = 0;    // the game shown in the rotating places

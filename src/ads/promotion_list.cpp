@@ -89,6 +89,11 @@ std::vector<PromotedApp> parsePromotionList(std::string_view text) {
     return apps;
 }
 
+std::pair<int, int> iconPixels(std::string_view bytes) {
+    if (bytes.size() < 24) return {0, 0};
+    return {int(bigEndian(bytes, 16)), int(bigEndian(bytes, 20))};
+}
+
 std::string iconProblem(std::string_view bytes) {
     static constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
     if (bytes.size() > maxIconBytes) return "icon of " + std::to_string(bytes.size()) + " bytes is too large";

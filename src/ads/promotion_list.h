@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ads {
@@ -41,6 +42,9 @@ std::vector<PromotedApp> parsePromotionList(std::string_view text);
 
 /// Why an icon is refused, or empty when it is a PNG within the bounds.
 std::string iconProblem(std::string_view bytes);
+
+/// The width and height in pixels that a PNG picture's header states; (0, 0) when it is too short to state them.
+std::pair<int, int> iconPixels(std::string_view bytes);
 
 /// The next game to promote from `start` on, skipping installed ones: `start` past the end begins again at 0; the
 /// last game, when installed, gives way to 0; with every game from there on installed, 0.

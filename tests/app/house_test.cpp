@@ -10,8 +10,11 @@
 #include "app/game_app.h"
 #include "app/inspection.h"
 #include "engine/core/log.h"
+#include "engine/draw/picture.h"
+#include "engine/draw/texture.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "platform/app_services.h"
@@ -37,6 +40,12 @@ std::filesystem::path freshFolder(const std::string& name) {
 }
 
 /// A PNG's signature and header chunk of the given size: enough for the icon checks.
+/// A whole PNG picture of 2x2 pixels: red, green; blue, half-transparent white.
+constexpr char realPng[] =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x06"
+    "\x00\x00\x00\x72\xb6\x0d\x24\x00\x00\x00\x13\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xf0\x1f\x0c\x81"
+    "\x34\x08\x34\x00\x00\x49\x49\x09\x78\x28\xa0\xdb\x77\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+
 std::string pngHeader(std::uint32_t width, std::uint32_t height, std::size_t padTo = 0) {
     std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
     for (std::uint32_t value : {width, height})
@@ -131,7 +140,10 @@ protected:
         server.Get(R"(/icons/(\w+)\.png)", [this](const httplib::Request& request, httplib::Response& answer) {
             ++iconsAsked;
             const std::string name = request.matches[1];
-            answer.set_content(name == "huge" ? pngHeader(4096, 4096) : pngHeader(128, 128), "image/png");
+            answer.set_content(name == "huge"   ? pngHeader(4096, 4096)
+                               : name == "fish" ? std::string(realPng, sizeof realPng - 1)
+                                                : pngHeader(128, 128),
+                               "image/png");
         });
         port = server.bind_to_any_port("127.0.0.1");
         serving = std::thread([this] { server.listen_after_bind(); });
@@ -210,6 +222,16 @@ TEST_F(HouseAds, AGoodListRotatesAndItsInterstitialStopsTimeUntilDismissed) {
     ASSERT_TRUE(inter.showing());
     EXPECT_EQ(game->world().time().scale(), 0);
     EXPECT_EQ(inter.shownApp(), 0);
+    // The first game's icon is the downloaded picture itself, decoded as it is drawn.
+    const engine::Picture* icon = game->world().find("InterMyAds/Panel/_iConGame")->require<engine::Image>().picture();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->name, ads::MyAds::iconPicture(0));
+    EXPECT_EQ(icon->size, engine::Vec2(2, 2));
+    const engine::Pixels& pixels = icon->texture->pixels();
+    ASSERT_EQ(pixels.rgba.size(), 16u);
+    EXPECT_EQ((std::vector<int>{pixels.rgba[0], pixels.rgba[1], pixels.rgba[2], pixels.rgba[3]}),
+              (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(int(pixels.rgba[15]), 128);
     engine::Node* close = game->world().find("InterMyAds/Panel/_BtClose");
     ASSERT_NE(close, nullptr);
     run(*game, 0.9);  // game time stands still; the second is counted unscaled

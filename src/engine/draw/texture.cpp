@@ -15,25 +15,43 @@ std::uint64_t Texture::newVersion() {
     return next++;
 }
 
+namespace {
+
+/// The pixels of a decoded picture as RGBA rows; a picture that could not be read is transparent at its stated size.
+Pixels toPixels(SDL_Surface* loaded, int width, int height, const std::string& what) {
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    Pixels pixels;
+    if (!rgba) {
+        log::error("cannot read the picture {}: {}", what, IMG_GetError());
+        pixels = {width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 0)};
+    } else {
+        pixels.width = rgba->w;
+        pixels.height = rgba->h;
+        pixels.rgba.resize(std::size_t(rgba->w) * rgba->h * 4);
+        for (int row = 0; row < rgba->h; ++row)
+            std::memcpy(pixels.rgba.data() + std::size_t(row) * rgba->w * 4,
+                        static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch,
+                        std::size_t(rgba->w) * 4);
+        SDL_FreeSurface(rgba);
+    }
+    if (loaded) SDL_FreeSurface(loaded);
+    return pixels;
+}
+
+}  // namespace
+
 const Pixels& FileTexture::pixels() const {
     std::call_once(once_, [this] {
-        SDL_Surface* loaded = IMG_Load(file_.c_str());
-        SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
-        if (!rgba) {
-            log::error("cannot read the picture page {}: {}", file_.string(), IMG_GetError());
-            pixels_ = {width_, height_, std::vector<std::uint8_t>(std::size_t(width_) * height_ * 4, 0)};
-        } else {
-            pixels_.width = rgba->w;
-            pixels_.height = rgba->h;
-            pixels_.rgba.resize(std::size_t(rgba->w) * rgba->h * 4);
-            for (int row = 0; row < rgba->h; ++row)
-                std::memcpy(pixels_.rgba.data() + std::size_t(row) * rgba->w * 4,
-                            static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch,
-                            std::size_t(rgba->w) * 4);
-        }
-        if (rgba) SDL_FreeSurface(rgba);
-        if (loaded) SDL_FreeSurface(loaded);
+        pixels_ = toPixels(IMG_Load(file_.c_str()), width_, height_, "page " + file_.string());
         decoded_ = true;
+    });
+    return pixels_;
+}
+
+const Pixels& MemoryTexture::pixels() const {
+    std::call_once(once_, [this] {
+        SDL_RWops* bytes = SDL_RWFromConstMem(png_.data(), int(png_.size()));
+        pixels_ = toPixels(bytes ? IMG_Load_RW(bytes, 1) : nullptr, width_, height_, "from memory");
     });
     return pixels_;
 }

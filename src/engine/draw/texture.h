@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -46,6 +47,18 @@ private:
     mutable std::once_flag once_;
     mutable Pixels pixels_;
     mutable bool decoded_ = false;
+};
+
+/// A picture that arrived as PNG bytes (a download), decoded on first use.
+class MemoryTexture final : public Texture {
+public:
+    MemoryTexture(std::string png, int width, int height) : Texture(width, height), png_(std::move(png)) {}
+    const Pixels& pixels() const override;
+
+private:
+    std::string png_;
+    mutable std::once_flag once_;
+    mutable Pixels pixels_;
 };
 
 /// Pixels that the engine writes itself.

@@ -65,6 +65,17 @@ const Picture& Resources::picture(std::string_view name) const {
     throw DataError("no picture named \"" + std::string(name) + "\"");
 }
 
+const Picture& Resources::addPicture(const std::string& name, std::string png, int width, int height) {
+    pages_.push_back(std::make_unique<MemoryTexture>(std::move(png), width, height));
+    Picture& made = pictures_[name];
+    made.name = name;
+    made.texture = pages_.back().get();
+    made.pixels = {{0, 0}, {float(width), float(height)}};
+    made.size = {float(width), float(height)};
+    made.slice.reset();
+    return made;
+}
+
 std::vector<std::string> Resources::pictureNames() const {
     std::vector<std::string> names;
     for (const auto& [name, picture] : pictures_) names.push_back(name);

@@ -33,6 +33,10 @@ public:
     const Picture& picture(std::string_view name) const;
     const Picture* findPicture(std::string_view name) const;
     std::vector<std::string> pictureNames() const;
+    /// Adds a picture that arrived as PNG bytes, `width` by `height` pixels, drawn at that size in design pixels.
+    /// The bytes are decoded only when the picture is first drawn; an undecodable picture draws transparent. A
+    /// picture of that name made this way before takes the new one's place (its users see the new one).
+    const Picture& addPicture(const std::string& name, std::string png, int width, int height);
 
     const std::vector<std::filesystem::path>& dataFolders() const { return dataFolders_; }
     const std::filesystem::path& assets() const { return assets_; }
