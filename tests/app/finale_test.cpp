@@ -1,6 +1,7 @@
 // The win played through the real game: a level won with moves left plays its finale, saves its result once and
 // shows the win screen, whose Next leads to the map and the next level's start; the streak, the unlocked booster and
 // the piggy bank each come on the level that they belong to.
+#include "app/game_app.h"
 #include "board/level/level_manager.h"
 #include "board_support.h"
 #include "engine/resources/resources.h"
@@ -11,6 +12,7 @@
 #include "foundation/data_manager.h"
 #include "hud/skill_bg.h"
 #include "hud/unlook_panel.h"
+#include "platform/ads_network.h"
 #include "results/win_screen.h"
 #include "results/wininrow_panel.h"
 #include "session/pass_level.h"
@@ -196,6 +198,25 @@ TEST(Finale, TheVideoRewardPaysOnceHoweverOftenItArrives) {
     EXPECT_EQ(saved(driver, "DB_GoogleRewardFreeeBtn1"), 1);
     EXPECT_FALSE(shown("Canvas/WinScreen/Free_Btn"));
     EXPECT_EQ(textOf("Canvas/WinScreen/Page/Gold/GbNumberText"), "+ 8");
+}
+
+// The same through the game's own video: the button asks the ad network, the card plays to its end and is closed,
+// and the bonus is paid once; a second video for the level is not offered.
+TEST(Finale, TheWinScreensVideoPaysItsBonusOnceThroughTheCard) {
+    app::Driver driver(optionsFor(levelFolder(1, "finale-video-card"), 1));
+    winAndWatch(driver);
+    ASSERT_TRUE(shown("Canvas/WinScreen/Free_Btn"));
+    const int gold = saved(driver, "db_gold");
+    ask(driver, "wait 0.6");  // the button is made clickable at its next check
+    ask(driver, "tap Free_Btn");
+    ask(driver, "wait 0.5");
+    ASSERT_EQ(driver.app().adsNetwork().card(), platform::AdsNetwork::Card::rewarded);
+    ask(driver, "wait " + std::to_string(platform::AdsNetwork::videoSeconds + 0.2));
+    ask(driver, "tap Ad/Close");
+    ask(driver, "wait 1.6");
+    EXPECT_EQ(saved(driver, "db_gold"), gold + 5);
+    EXPECT_EQ(saved(driver, "DB_GoogleRewardFreeeBtn1"), 1);
+    EXPECT_FALSE(shown("Canvas/WinScreen/Free_Btn"));
 }
 
 TEST(Finale, MovesLeftBecomeSpecialsThatDetonateAndTheWinScreenPaysAndGoesOn) {
