@@ -56,6 +56,8 @@ public:
     // Counters.
     /// The gold number and the lives' "+" state, after every grant, purchase and spend.
     void RefreshUI();
+    /// After today's sign-in reward is paid: the counters refresh and the sign-in button's dot goes.
+    void signedIn();
     void InitUserInfo();
     /// The gold text shows the saved gold.
     void ResEn();

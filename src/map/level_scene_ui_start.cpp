@@ -145,6 +145,11 @@ void LevelSceneUI::RefreshUI() {
     InitUserInfo();
 }
 
+void LevelSceneUI::signedIn() {
+    RefreshUI();
+    show("SignHongdian", false);
+}
+
 void LevelSceneUI::InitUserInfo() {
     if (inLevelScene()) return;
     // While coins fly, the count-up shows the new gold when they land.

@@ -4,6 +4,7 @@
 #include "app/text_level.h"
 #include "board/logic/remove_controlle.h"
 #include "engine/core/log.h"
+#include "foundation/util.h"
 #include "hud/guide.h"
 
 #include <gmock/gmock.h>
@@ -44,6 +45,12 @@ inline nlohmann::json ask(app::Driver& driver, const std::string& command) {
     auto answer = nlohmann::json::parse(driver.run(command));
     if (!answer.value("ok", false)) throw std::runtime_error(command + ": " + answer.dump());
     return answer;
+}
+
+/// Marks today's sign-in reward as taken, so that a returning player's map opens no sign-in of its own: for tests
+/// of what the map does besides.
+inline void signedInToday(app::Driver& driver) {
+    ask(driver, "set DB_Sgin_" + foundation::Util::GetNowTime_Day() + " 1");
 }
 
 // The move that the board's own search finds: the piece to swipe and which way.

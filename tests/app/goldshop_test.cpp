@@ -31,6 +31,7 @@ protected:
         ask(*driver, "set DB_FirstLogin 1");
         ask(*driver, "set DB_FirstLogin1 1");
         ask(*driver, "set DB_iNowPassLevelID 12");
+        test::signedInToday(*driver);
         ask(*driver, "settle");
     }
     void open(const std::string& type) {

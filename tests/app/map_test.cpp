@@ -43,6 +43,7 @@ void openMap(app::Driver& driver, int passed, const std::map<int, int>& stars = 
     ask(driver, "set DB_iNowPassLevelID " + std::to_string(passed));
     for (const auto& [level, count] : stars)
         ask(driver, "set DB_LevelStar_" + std::to_string(level) + " " + std::to_string(count));
+    test::signedInToday(driver);
     ask(driver, "settle");
 }
 

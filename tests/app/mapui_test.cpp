@@ -201,12 +201,14 @@ TEST(MapUi, OnlyButtonsWithAPanelShow) {
     {
         app::Driver driver(mapOptions(mapData("mapui-shown", false)));
         ask(driver, "set DB_iNowPassLevelID 12");
+        // Signed in today, so that the map opens no sign-in over its buttons.
+        ask(driver, "set DB_Sgin_" + foundation::Util::GetNowTime_Day() + " 1");
         ask(driver, "settle");
-        // The shipped game has none of the menu's panels, the wheel or the sign-in; the shops are there (with full
-        // lives the lives shop is not offered), and the free-gold video is ready.
-        for (const char* hidden : {"SetBtn", "addStar", "LotterUIBtn", "SignBtn", "freeBtn1"})
+        // The shipped game has none of the menu's panels and no wheel; the shops and the sign-in are there (with
+        // full lives the lives shop is not offered), and the free-gold video is ready.
+        for (const char* hidden : {"SetBtn", "addStar", "LotterUIBtn", "freeBtn1"})
             EXPECT_TRUE(widget(driver, hidden).is_null()) << hidden;
-        for (const char* shown : {"addGold", "ShopBtn", "freebtn"})
+        for (const char* shown : {"addGold", "ShopBtn", "SignBtn", "freebtn"})
             EXPECT_FALSE(widget(driver, shown).is_null()) << shown;
         EXPECT_EQ(shownText(driver, "LoveText"), "5");
         ask(driver, "tap WinStreakBtn");

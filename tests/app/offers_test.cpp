@@ -34,6 +34,7 @@ protected:
         save = options.save;
         std::filesystem::remove_all(save);
         driver.emplace(options);
+        test::signedInToday(*driver);
         for (const char* line : {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin 1", "set DB_FirstLogin1 1",
                                  "set DB_iNowPassLevelID 12", "set db_gold 500", "settle"})
             ask(*driver, line);

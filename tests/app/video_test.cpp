@@ -43,6 +43,7 @@ protected:
         options.seed = 1;
         options.save = folder / "save";
         driver.emplace(options);
+        test::signedInToday(*driver);
         for (const char* line : {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin1 1", "set DB_FirstLogin 1",
                                  "set DB_iNowPassLevelID 12", "settle"})
             ask(*driver, line);
@@ -239,6 +240,7 @@ protected:
         options.data = folder;
         options.save = folder / "save";
         driver.emplace(options);
+        test::signedInToday(*driver);
         for (const char* line : {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin1 1", "set DB_FirstLogin 1",
                                  "set DB_iNowPassLevelID 12", "settle"})
             ask(*driver, line);

@@ -79,10 +79,11 @@ TEST_F(DataManagerTest, TheTablesAreLoadedOnceAtStart) {
     EXPECT_EQ(data().dDataLanguage.columns().size(), 9u);
 
     // A second load does nothing, even over data that would fail.
+    const std::size_t signRows = data().dDataSign.size();
     auto bad = resourcesOver({fixtures / "duplicate_key", test::gameData});
     data().attach(*bad, preferences, clock, platform::PlatformId::Android);
     EXPECT_NO_THROW(data().LocalStaticLoadData());
-    EXPECT_TRUE(data().dDataSign.empty());
+    EXPECT_EQ(data().dDataSign.size(), signRows);
 
     // A downloaded table is read from its text.
     const Table buttons = data().LoadData("MapBtnConf", true, "#\nkey,x,y,\n1,360,1200,");

@@ -1,0 +1,13 @@
+#include "rewards/rewards_components.h"
+
+#include "engine/scene/registry.h"
+#include "rewards/sign_panel.h"
+
+namespace rewards {
+
+void registerRewardComponents() {
+    if (engine::isRegistered("SignPanel")) return;
+    engine::registerComponent<SignPanel>("SignPanel");
+}
+
+}  // namespace rewards

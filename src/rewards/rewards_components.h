@@ -1,0 +1,7 @@
+#pragma once
+/// Makes the daily-reward panels known to templates.
+namespace rewards {
+
+void registerRewardComponents();
+
+}  // namespace rewards
