@@ -17,6 +17,7 @@
 #include "engine/world.h"
 #include "foundation/components.h"
 #include "map/map_components.h"
+#include "settings/settings_components.h"
 #include "shop/offers/offer_components.h"
 #include "shop/pay_manager.h"
 #include "shop/shop_components.h"
@@ -44,6 +45,7 @@ void registerComponents() {
         registerStoreCard();
         ads::registerHouseComponents();
         shop::registerOfferComponents();
+        settings::registerSettingsComponents();
         return true;
     }();
     (void)registered;

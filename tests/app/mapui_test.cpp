@@ -202,11 +202,11 @@ TEST(MapUi, OnlyButtonsWithAPanelShow) {
         app::Driver driver(mapOptions(mapData("mapui-shown", false)));
         ask(driver, "set DB_iNowPassLevelID 12");
         ask(driver, "settle");
-        // The shipped game has none of the menu's panels, the wheel or the sign-in; the shops are there (with full
-        // lives the lives shop is not offered), and the free-gold video is ready.
-        for (const char* hidden : {"SetBtn", "addStar", "LotterUIBtn", "SignBtn", "freeBtn1"})
+        // The shipped game has the settings of the menu, but not the wheel or the sign-in; the shops are there
+        // (with full lives the lives shop is not offered), and the free-gold video is ready.
+        for (const char* hidden : {"addStar", "LotterUIBtn", "SignBtn", "freeBtn1"})
             EXPECT_TRUE(widget(driver, hidden).is_null()) << hidden;
-        for (const char* shown : {"addGold", "ShopBtn", "freebtn"})
+        for (const char* shown : {"SetBtn", "addGold", "ShopBtn", "freebtn"})
             EXPECT_FALSE(widget(driver, shown).is_null()) << shown;
         EXPECT_EQ(shownText(driver, "LoveText"), "5");
         ask(driver, "tap WinStreakBtn");
