@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "settings/exit_panel.h"
+#include "settings/info_pages.h"
 #include "settings/select_language_panel.h"
 #include "settings/setting_panel.h"
 
@@ -11,6 +12,8 @@ void registerSettingsComponents() {
     engine::registerComponent<ExitPanel>("ExitPanel");
     engine::registerComponent<SettingPanel>("SettingPanel");
     engine::registerComponent<SelectLanguagePanel>("SelectLanguagePanel");
+    engine::registerComponent<PrivacyPolicyPanel>("PrivacyPolicyPanel");
+    engine::registerComponent<TermsOfServicePanel>("TermsOfServicePanel");
 }
 
 }  // namespace settings

@@ -91,7 +91,6 @@ protected:
     std::optional<app::Driver> driver;
 };
 
-
 TEST_F(SettingsTest, BackKeyOnTheMapAsksToLeaveAndLeaveQuitsTheGame) {
     start();
     ASSERT_EQ(scene(), "LevelScene");
@@ -201,6 +200,27 @@ TEST_F(SettingsTest, ChoosingGermanTurnsTheMapGermanAtOnceAndAfterARestart) {
     start(std::nullopt, false);
     tap("SetBtn");
     EXPECT_EQ(shownText("SetText4"), germanSettings);
+}
+
+TEST_F(SettingsTest, EachWayOfTheSettingsOpensItsPageAndSaveAndLoadWaitForTheirNotice) {
+    start();
+    openSettings();
+    struct Way {
+        std::string button, page, close;
+    };
+    for (const Way& way : std::vector<Way>{{"S_PrpButton", "PrivacyPolicy", "OKButton"},
+                                           {"S_TosButton", "TermsOfService", "OKButton"},
+                                           {"S_PrpButton", "PrivacyPolicy", "S_CloseButton"}}) {
+        SCOPED_TRACE(way.page + " " + way.close);
+        tap(way.button);
+        EXPECT_EQ(panels(), (Strings{"Setting", way.page}));
+        tap(way.close);
+        EXPECT_EQ(panels(), Strings{"Setting"});
+    }
+    EXPECT_EQ(shownText("PrpText"), english("Setting_PrpText"));
+    // This build has no notice panel, so the two buttons that would open it are not shown.
+    EXPECT_EQ(shownText("SaveText"), std::nullopt);
+    EXPECT_EQ(shownText("LoadText"), std::nullopt);
 }
 
 }  // namespace
