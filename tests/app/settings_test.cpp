@@ -129,23 +129,27 @@ TEST_F(SettingsTest, BackKeyInALevelAsksToGiveItUpAndLeaveGoesToTheMap) {
     EXPECT_FALSE(quitAsked());
 }
 
-TEST_F(SettingsTest, BackKeyDoesNothingWhileAPanelShows) {
+TEST_F(SettingsTest, BackKeyDoesNothingWhileAPanelOrACardShows) {
     struct Case {
         std::optional<int> level;
         std::string open;   // a panel opened by type, or empty
-        std::string press;  // a button that opens one, or empty
-        std::string shown;
+        std::string press;  // a button that opens a panel or a card, or empty
+        Strings shown;      // the panels then open
+        bool card;          // whether the ads' card covers the scene
     };
-    const std::vector<Case> cases{{std::nullopt, "BuyGold", "", "BuyGold"}, {12, "", "Pause", "Pause"}};
+    const std::vector<Case> cases{{std::nullopt, "BuyGold", "", {"BuyGold"}, false},
+                                  {12, "", "Pause", {"Pause"}, false},
+                                  {std::nullopt, "", "freebtn", {}, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
+        SCOPED_TRACE(c.open + c.press);
         start(c.level);
         if (!c.open.empty()) ask(*driver, "open " + c.open);
         if (!c.press.empty()) tap(c.press);
         ask(*driver, "wait 0.8");
-        ASSERT_EQ(panels(), Strings{c.shown});
+        ASSERT_EQ(panels(), c.shown);
+        ASSERT_EQ(driver->app().adCardShows(), c.card);
         back();
-        EXPECT_EQ(panels(), Strings{c.shown});
+        EXPECT_EQ(panels(), c.shown);
         EXPECT_FALSE(quitAsked());
     }
 }
