@@ -26,6 +26,7 @@
 #include "platform/save_folder.h"
 #include "platform/store.h"
 #include "platform/wall_clock.h"
+#include "settings/back_key.h"
 #include "shop/pay_manager.h"
 
 #include <fmt/format.h>
@@ -186,6 +187,7 @@ void GameApp::step(const std::function<void()>& draw) {
     // The ads network counts in real time: its cards go on while the game stands still beneath them.
     adsNetwork_->advance(engine::stepSeconds);
     world_->step(draw);
+    settings::answerBackKey(*world_, adCardShows() || StoreCard::showing());
     if (!clock_->followsSystem()) clock_->advance(engine::stepSeconds);
 }
 

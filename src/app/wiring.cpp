@@ -18,6 +18,7 @@
 #include "foundation/components.h"
 #include "map/map_components.h"
 #include "rewards/rewards_components.h"
+#include "settings/settings_components.h"
 #include "shop/offers/offer_components.h"
 #include "shop/pay_manager.h"
 #include "shop/shop_components.h"
@@ -46,6 +47,7 @@ void registerComponents() {
         ads::registerHouseComponents();
         shop::registerOfferComponents();
         rewards::registerRewardComponents();
+        settings::registerSettingsComponents();
         return true;
     }();
     (void)registered;

@@ -108,6 +108,7 @@ public:
     bool bOpenShopUI = false;
     bool bOpenSign = false;
     bool bOpenExitUI = false;
+    int NoticePattern = 0;  // the notice that the settings open: 1 after Save, 2 after Load, 3 while an ad loads
     bool bFreeDrops = false;
     bool OpenVipTemp = false;
     int iLoveMaxAll = 30;  // most lives that refill; set at start

@@ -61,6 +61,8 @@ public:
     void InitUserInfo();
     /// The gold text shows the saved gold.
     void ResEn();
+    /// The menu's labels, in the interface language: at start and after the language changed.
+    void ResLang();
     /// Stars: the total is recomputed from the levels' stars while it reads 0.
     void LoadStars();
 

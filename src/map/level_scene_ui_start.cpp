@@ -95,13 +95,7 @@ void LevelSceneUI::start() {
         show("ChallengeBtn", true);
         ResChallenge();
     }
-    // The menu's labels.
-    const std::pair<const char*, const char*> labels[] = {{"SetText1", "MapMenuCdKey"},
-                                                          {"SetText2", "MapMenuMail"},
-                                                          {"SetText3", "MapMenuFriend"},
-                                                          {"SetText4", "MapMenuSetting"}};
-    for (const auto& [name, key] : labels)
-        if (engine::Node* label = widget(name)) foundation::SetLanguageText(*label, key);
+    ResLang();
     if (top_) top_->setActive(!inLevelScene());
     if (inLevelScene()) show("SaleBtn", false);
     bLevelOpenBtn = false;
@@ -158,6 +152,15 @@ void LevelSceneUI::InitUserInfo() {
         ResEn();
     }
     show("addStar", livesShopOffered());
+}
+
+void LevelSceneUI::ResLang() {
+    const std::pair<const char*, const char*> labels[] = {{"SetText1", "MapMenuCdKey"},
+                                                          {"SetText2", "MapMenuMail"},
+                                                          {"SetText3", "MapMenuFriend"},
+                                                          {"SetText4", "MapMenuSetting"}};
+    for (const auto& [name, key] : labels)
+        if (engine::Node* label = widget(name)) foundation::SetLanguageText(*label, key);
 }
 
 void LevelSceneUI::ResEn() {

@@ -78,6 +78,8 @@ public:
     void ShowProductList(const std::string& s);
     /// A purchase that did not go through ("key#reason"): logged, and the open purchase ends.
     void PayError(const std::string& text);
+    /// The system's quit request (the back key): opens the exit confirmation.
+    void OpenQuit();
 
     /// The store that the app lends for the run; null when there is none (purchases are then refused).
     static inline platform::Store* store = nullptr;

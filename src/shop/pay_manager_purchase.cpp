@@ -365,6 +365,10 @@ void PayManager::ShowProductList(const std::string& s) {
     productInfo.push_back(s);
 }
 
+void PayManager::OpenQuit() {
+    ui::UI::Instance().OpenPanel(ui::UIPanelType::Exit);
+}
+
 void registerPurchaseMessages() {
     using foundation::native::on;
     on("GoogleCallBack", [](const std::string& text) { PayManager::Instance().GoogleCallBack(text); });
@@ -373,6 +377,7 @@ void registerPurchaseMessages() {
     on("SaveGoogleID", [](const std::string& text) { PayManager::Instance().SaveGoogleID(text); });
     on("ShowProductList", [](const std::string& text) { PayManager::Instance().ShowProductList(text); });
     on("PayError", [](const std::string& text) { PayManager::Instance().PayError(text); });
+    on("OpenQuit", [](const std::string&) { PayManager::Instance().OpenQuit(); });
     // Messages of the store's other paths, which this edition only notes.
     for (const char* method : {"IOSToU", "ProvideContent", "ReissueOrder", "openpop", "closepop"})
         on(method, [method](const std::string& text) { engine::log::info("native {}: {}", method, text); });
