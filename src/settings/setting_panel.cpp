@@ -6,6 +6,7 @@
 #include "foundation/language.h"
 #include "ui/music_controller.h"
 #include "ui/sound_controller.h"
+#include "ui/sound_switch_look.h"
 #include "ui/ui.h"
 #include "ui/ui_sound.h"
 
@@ -102,13 +103,11 @@ void SettingPanel::showPlayerId() {
 }
 
 void SettingPanel::showMusic(bool on) {
-    detail.MusicScrollbar_Image->setPicture(on ? switchOn : switchOff);
-    detail.MusicIcon_Image->setPicture(on ? settings_btn_Audio_on : settings_btn_Audio_off);
+    ui::showSwitch(*detail.MusicScrollbar_Image, *detail.MusicIcon_Image, ui::musicSwitch, on);
 }
 
 void SettingPanel::showSound(bool on) {
-    detail.SoundScrollbar_Image->setPicture(on ? switchOn : switchOff);
-    detail.SoundIcon_Image->setPicture(on ? settings_btn_Sound_on : settings_btn_Sound_off);
+    ui::showSwitch(*detail.SoundScrollbar_Image, *detail.SoundIcon_Image, ui::soundSwitch, on);
 }
 
 void SettingPanel::OnS_Muisc_Button2() {

@@ -50,12 +50,6 @@ public:
     static constexpr const char* playerIdKey = "DB_GoogleID";
 
     // The switches' pictures: the switch itself and the icon beside it.
-    static constexpr const char* switchOn = "kit/kit/toggleOn";
-    static constexpr const char* switchOff = "kit/kit/toggleOff";
-    static constexpr const char* settings_btn_Audio_on = "kit/icons/musicOn";
-    static constexpr const char* settings_btn_Audio_off = "kit/icons/musicOff";
-    static constexpr const char* settings_btn_Sound_on = "kit/icons/soundOn";
-    static constexpr const char* settings_btn_Sound_off = "kit/icons/soundOff";
 
     void InitUI() override;
     /// Sets the labels in the current language; the language panel calls it again as it closes.

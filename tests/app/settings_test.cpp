@@ -9,6 +9,7 @@
 #include "platform/app_services.h"
 #include "settings/exit_panel.h"
 #include "settings/setting_panel.h"
+#include "ui/sound_switch_look.h"
 
 #include <gtest/gtest.h>
 
@@ -175,8 +176,8 @@ TEST_F(SettingsTest, SwitchesAreKeptAcrossARestart) {
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->detail.PushToggle_Toggle->on());
     ASSERT_TRUE(panel->detail.MusicScrollbar_Image->picture());
-    EXPECT_EQ(panel->detail.MusicScrollbar_Image->picture()->name, settings::SettingPanel::switchOff);
-    EXPECT_EQ(panel->detail.SoundScrollbar_Image->picture()->name, settings::SettingPanel::switchOff);
+    EXPECT_EQ(panel->detail.MusicScrollbar_Image->picture()->name, ui::switchBarOff);
+    EXPECT_EQ(panel->detail.SoundScrollbar_Image->picture()->name, ui::switchBarOff);
     // Both back on; the notification choice is stored as on, not as never chosen.
     tap("S_Muisc_Button2");
     tap("S_Sound_Button2");

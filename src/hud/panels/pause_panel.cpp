@@ -8,6 +8,7 @@
 #include "session/pass_level.h"
 #include "ui/music_controller.h"
 #include "ui/sound_controller.h"
+#include "ui/sound_switch_look.h"
 #include "ui/ui.h"
 #include "ui/ui_sound.h"
 
@@ -57,13 +58,11 @@ void PausePanel::InitUI() {
 }
 
 void PausePanel::showMusic(bool on) {
-    detail.MusicScrollbar_Image->setPicture(on ? switchOn : switchOff);
-    detail.MusicIcon_Image->setPicture(on ? settings_btn_Audio_on : settings_btn_Audio_off);
+    ui::showSwitch(*detail.MusicScrollbar_Image, *detail.MusicIcon_Image, ui::musicSwitch, on);
 }
 
 void PausePanel::showSound(bool on) {
-    detail.SoundScrollbar_Image->setPicture(on ? switchOn : switchOff);
-    detail.SoundIcon_Image->setPicture(on ? settings_btn_Sound_on : settings_btn_Sound_off);
+    ui::showSwitch(*detail.SoundScrollbar_Image, *detail.SoundIcon_Image, ui::soundSwitch, on);
 }
 
 void PausePanel::OnS_Muisc_Button2() {

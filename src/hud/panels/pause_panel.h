@@ -33,12 +33,6 @@ public:
     static inline engine::Ref<PausePanel> panel;
 
     // The switches' pictures: the switch itself and the icon beside it.
-    static constexpr const char* switchOn = "kit/kit/toggleOn";
-    static constexpr const char* switchOff = "kit/kit/toggleOff";
-    static constexpr const char* settings_btn_Audio_on = "kit/icons/musicOn";
-    static constexpr const char* settings_btn_Audio_off = "kit/icons/musicOff";
-    static constexpr const char* settings_btn_Sound_on = "kit/icons/soundOn";
-    static constexpr const char* settings_btn_Sound_off = "kit/icons/soundOff";
     /// Saved as 1 while the pause came from the app's return from the background.
     static constexpr const char* backgroundPauseKey = "houtaiPause";
 
