@@ -1,6 +1,7 @@
 #include "rewards/rewards_components.h"
 
 #include "engine/scene/registry.h"
+#include "rewards/notice_panel.h"
 #include "rewards/sign_panel.h"
 
 namespace rewards {
@@ -8,6 +9,7 @@ namespace rewards {
 void registerRewardComponents() {
     if (engine::isRegistered("SignPanel")) return;
     engine::registerComponent<SignPanel>("SignPanel");
+    engine::registerComponent<NoticePanel>("NoticePanel");
 }
 
 }  // namespace rewards

@@ -24,6 +24,8 @@ protected:
         app::Options options;
         options.seeded = true;
         options.seed = 1;
+        // Mid-morning, so that the hours the tests move the clock stay within one day.
+        options.time = "2027-03-10T10:00:00";
         options.save = std::filesystem::temp_directory_path() / ("goldshop-" + std::to_string(::getpid()));
         std::filesystem::remove_all(options.save);
         driver.emplace(options);

@@ -208,7 +208,7 @@ TEST_F(SettingsTest, ChoosingGermanTurnsTheMapGermanAtOnceAndAfterARestart) {
     EXPECT_EQ(shownText("SetText4"), germanSettings);
 }
 
-TEST_F(SettingsTest, EachWayOfTheSettingsOpensItsPageAndSaveAndLoadWaitForTheirNotice) {
+TEST_F(SettingsTest, EachWayOfTheSettingsOpensItsPageAndSaveAndLoadOpenTheNotice) {
     start();
     openSettings();
     struct Way {
@@ -224,9 +224,16 @@ TEST_F(SettingsTest, EachWayOfTheSettingsOpensItsPageAndSaveAndLoadWaitForTheirN
         EXPECT_EQ(panels(), Strings{"Setting"});
     }
     EXPECT_EQ(shownText("PrpText"), english("Setting_PrpText"));
-    // This build has no notice panel, so the two buttons that would open it are not shown.
-    EXPECT_EQ(shownText("SaveText"), std::nullopt);
-    EXPECT_EQ(shownText("LoadText"), std::nullopt);
+    // Save and Load open the notice, which says that progress is saved on this device by itself; OK closes it.
+    for (const auto& [button, explain] :
+         {std::pair{"S_SaveButton", "Notice_Explain1"}, std::pair{"S_LoadButton", "Notice_Explain2"}}) {
+        SCOPED_TRACE(button);
+        tap(button);
+        EXPECT_EQ(panels(), (Strings{"Setting", "Notice"}));
+        EXPECT_EQ(shownText("Explain"), english(explain));
+        tap("OKButton");
+        EXPECT_EQ(panels(), Strings{"Setting"});
+    }
 }
 
 }  // namespace
