@@ -157,7 +157,11 @@ TEST(MapUi, CoinsFlyIntoTheCounterAndTheGoldCountsUpToTheNewTotal) {
 }
 
 TEST(MapUi, TheSideMenuTogglesAtMostEveryHalfSecondAndAPressBesideItClosesIt) {
-    app::Driver driver(mapOptions(mapData("mapui-menu", true)));
+    app::Options options = mapOptions(mapData("mapui-menu", true));
+    // The guard's stamp counts minutes, seconds and milliseconds: a toggle on either side of a new minute is never
+    // guarded, so the test keeps well inside one minute.
+    options.time = "2027-03-10T10:00:05";
+    app::Driver driver(options);
     ask(driver, "settle");
     const auto isOpen = [&] { return !widget(driver, "ExtendObj").is_null(); };
     ASSERT_FALSE(widget(driver, "SetBtn").is_null());
