@@ -12,6 +12,7 @@
 #include "foundation/language.h"
 #include "hud/game_panel_ui.h"
 #include "hud/panda_skill.h"
+#include "ui/ui.h"
 
 #include <algorithm>
 #include <array>
@@ -160,8 +161,13 @@ engine::Routine GameUI::growChest() {
 
 void GameUI::ClickOpenBaoxiang() {
     if (DataManager::iSelectNowLv > chestLevelsOpen && clickBaoxiang) return;
-    // The chest panel belongs to the daily rewards, which the game does not have yet.
-    engine::log::info("the chest button was pressed on level {}", DataManager::iSelectNowLv);
+    ui::UI& panels = ui::UI::Instance();
+    if (panels.panelPath(ui::UIPanelType::baoxiangPanel).empty()) {
+        engine::log::info("the chest button was pressed on level {}; no chest panel is shipped",
+                          DataManager::iSelectNowLv);
+        return;
+    }
+    panels.OpenPanel(ui::UIPanelType::baoxiangPanel);
 }
 
 void GameUI::OpenBgFrozen() {
