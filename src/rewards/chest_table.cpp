@@ -40,14 +40,15 @@ int ChestTable::weight(int slot) const {
     return sum;
 }
 
-// Each row owns the rolls [s - (p + 1), s), so a row's chance is (p + 1) / sum exactly.
+// The roll runs from 0 to below the sum, and the first row whose running sum reaches it wins: with weights 0 and 2
+// the rolls 0 and 1 give the first row and 2 and 3 the second, as the chest has always drawn.
 ChestTable::Reward ChestTable::pick(int slot, int roll, Reward previous) const {
     const std::vector<Row>* rows = rowsOf(slot);
     if (!rows || rows->empty()) return previous;
     int running = 0;
     for (const Row& row : *rows) {
         running += row.weight + 1;
-        if (running > roll) return row.reward;
+        if (running >= roll) return row.reward;
     }
     return rows->back().reward;
 }

@@ -238,10 +238,10 @@ TEST_F(ChestTest, TheSixRewardsAreGivenAsDrawnAndTheCardsShowThem) {
     EXPECT_EQ(textOf("Canvas/Chest/bg/TipOpen/continueText (1)"), "Win levels to fill the chest: 10 more to go!");
 }
 
-// The draw of one slot from a table of our own: a slot of one row always gives it; rows of weight 0 and 2 own one
-// and three of four rolls, which shows over many draws; a slot without rows keeps the reward it was handed; a row
-// that is not four integers or names no slot is left out.
-TEST(ChestDraw, EachRowIsDrawnInProportionToItsWeightPlusOne) {
+// The draw of one slot from a table of our own: a slot of one row always gives it; of rows of weight 0 and 2 the
+// first takes the rolls 0 and 1 and the second 2 and 3, which shows over many draws; a slot without rows keeps the
+// reward it was handed; a row that is not four integers or names no slot is left out.
+TEST(ChestDraw, TheFirstRowWhoseRunningSumReachesTheRollIsDrawn) {
     const ChestTable table = ChestTable::read(foundation::Table::parse(
         "# test\nkey,local,p,skillid,number,\n1,1,7,6,40,\n2,2,0,1,1,\n3,2,2,3,2,\n4,9,1,4,4,\n5,3,x,5,5,\n6,4,-1,2,2,",
         "chest-fixture"));
@@ -251,12 +251,12 @@ TEST(ChestDraw, EachRowIsDrawnInProportionToItsWeightPlusOne) {
     for (int i = 0; i < 50; ++i) EXPECT_EQ(table.draw(1, random, previous), (ChestTable::Reward{6, 40}));
 
     EXPECT_EQ(table.weight(2), 4);
-    EXPECT_EQ(table.pick(2, 0, previous), (ChestTable::Reward{1, 1}));
-    for (int roll : {1, 2, 3}) EXPECT_EQ(table.pick(2, roll, previous), (ChestTable::Reward{3, 2})) << roll;
+    for (int roll : {0, 1}) EXPECT_EQ(table.pick(2, roll, previous), (ChestTable::Reward{1, 1})) << roll;
+    for (int roll : {2, 3}) EXPECT_EQ(table.pick(2, roll, previous), (ChestTable::Reward{3, 2})) << roll;
     int first = 0;
     constexpr int draws = 8000;
     for (int i = 0; i < draws; ++i) first += table.draw(2, random, previous).item == 1;
-    EXPECT_NEAR(double(first) / draws, 0.25, 0.03);
+    EXPECT_NEAR(double(first) / draws, 0.5, 0.03);
 
     for (int slot : {3, 4, 5, 6, 0, 9}) {
         EXPECT_EQ(table.weight(slot), 0) << slot;
