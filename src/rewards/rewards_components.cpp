@@ -1,6 +1,8 @@
 #include "rewards/rewards_components.h"
 
 #include "engine/scene/registry.h"
+#include "rewards/challenge_obj.h"
+#include "rewards/challenge_panel.h"
 #include "rewards/notice_panel.h"
 #include "rewards/sign_panel.h"
 
@@ -10,6 +12,8 @@ void registerRewardComponents() {
     if (engine::isRegistered("SignPanel")) return;
     engine::registerComponent<SignPanel>("SignPanel");
     engine::registerComponent<NoticePanel>("NoticePanel");
+    engine::registerComponent<ChallengePanel>("ChallengePanel");
+    engine::registerComponent<ChallengeObj>("ChallengeObj");
 }
 
 }  // namespace rewards
