@@ -38,6 +38,7 @@ constexpr const char* claimNotYet = "kit/kit/buttonGrey";
 constexpr const char* skipUsed = "kit/kit/buttonGrey";
 constexpr engine::Color usedOutline{0.45f, 0.45f, 0.5f};
 constexpr float usedOutlineWidth = 4;
+constexpr const char* leftToRightMark = "\u200E";
 
 void setText(engine::Node& root, std::string_view path, const std::string& text) {
     if (engine::Node* found = root.find(path))
@@ -130,7 +131,8 @@ void ChallengeObj::InitObj(int id, int slot) {
     setPicture(root.find("objImg"), picturePrefix + row.text("icon"));
 
     const int done = std::min(DataManager::Instance().getChallenge(titleKey_, id), target);
-    setText(root, "Bar/imglineText", fmt::format("{} / {}", done, target));
+    // The count reads left to right in every language, "3 / 8" and not "8 / 3" beside Arabic.
+    setText(root, "Bar/imglineText", fmt::format("{}{} / {}", leftToRightMark, done, target));
     if (engine::Node* fill = root.find("Bar/Fill"))
         if (auto* image = fill->get<engine::Image>()) image->setFill(float(done) / float(target));
     brewardok = done >= target;
