@@ -10,6 +10,7 @@
 #include "foundation/table.h"
 #include "foundation/user_manager.h"
 #include "foundation/util.h"
+#include "map/level_scene_ui.h"
 #include "rewards/challenge_panel.h"
 #include "session/skill_level.h"
 
@@ -368,6 +369,26 @@ TEST_F(ChallengeMap, OneTaskADayFromTaskOneUntilTheSlotsAreFull) {
     start("2027-06-02T18:00:00", false);
     EXPECT_GE(slot(2), 2);
     EXPECT_NE(slot(2), passTask);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChallengeMap, TheMapMarksItsChallengeButtonWhileAFinishedTaskWaits) {
+    start("2027-05-17T12:00:00");
+    setSlots(redTask, 0, 0);
+    setProgress(redTask, 60);
+    ask(*driver, "set DB_OpenToDayUI" + today() + " 1");
+    start("2027-05-17T13:00:00", false);
+    auto marked = [] {
+        engine::Node* marker = map::LevelSceneUI::action->node().find("ParentRight/ChallengeBtn/ChallengeBtn_");
+        return marker && marker->activeSelf();
+    };
+    EXPECT_TRUE(marked());
+    openPanel();
+    ASSERT_TRUE(tap(row(1) + "/N_ClaimButton", 1.5));
+    EXPECT_FALSE(marked()) << "claimed: nothing waits";
 }
 
 }  // namespace
