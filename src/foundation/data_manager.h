@@ -77,6 +77,10 @@ public:
     void LoadPowerTime();
     /// The progress counter of daily challenge task `number` that watches `titleKey`.
     int getChallenge(std::string_view titleKey, int number) const;
+    /// Raises by `_icount` the progress of the slots whose task watches `stitlekey`, never past a task's target:
+    /// the first such slot takes what it lacks, the next one the rest less what the first already had. With
+    /// `bclear`, sets task `_id`'s counter on `stitlekey` to 0 instead.
+    void SetChallenge(std::string_view stitlekey, int _icount, bool bclear = false, int _id = 0);
 
     /// Unix seconds now.
     std::int64_t GetAudioNowTime() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "foundation/challenge_draw.h"
 #include "foundation/data_manager.h"
 #include "foundation/persistence.h"
 #include "foundation/saved_keys.h"
@@ -26,10 +27,6 @@ constexpr int lifeSeconds = 1800;
 constexpr const char* timeServicePage = "/cgi-bin/gts/time5a.pr?a=1";
 constexpr const char* mapButtonTable = "/Data/MapBtnConf.txt";
 constexpr float mapTableWait = 3;
-
-constexpr int challengeSlots = 3;
-constexpr int firstChallenge = 1;
-constexpr int challengeLow = 2, challengeHigh = 20;
 
 }  // namespace
 
@@ -79,24 +76,28 @@ void InitGame::CheckChallengeOpen() {
     if (open != 0 && open != 1) return;
     const bool firstPick = open == 0;
     if (firstPick) data.SaveDBKey(keys::challengeOpen, 1);
-    const std::string today = data.clock().day();
-    const auto pickedToday = keys::composed(keys::challengePicked, today);
+    const auto pickedToday = keys::composed(keys::challengePicked, data.clock().day());
     if (data.GetDBKey(pickedToday, 0) != 0) return;
+    if (AddChallenge(firstPick)) data.SaveDBKey(pickedToday, 1);
+}
 
-    std::array<int, challengeSlots> slots{};
-    for (int slot = 0; slot < challengeSlots; ++slot)
-        slots[std::size_t(slot)] = data.GetDBKey(keys::composed(keys::challengeSlot, slot + 1), 0);
-    int pick = firstChallenge;
-    if (!firstPick) {
-        // Redraw while the number stands in a slot already; 2 to 20 has more numbers than there are slots.
-        auto taken = [&slots](int number) { return std::find(slots.begin(), slots.end(), number) != slots.end(); };
-        do pick = engine::random().range(challengeLow, challengeHigh + 1);
-        while (taken(pick));
-    }
+bool InitGame::AddChallenge(bool firstPick) {
+    DataManager& data = DataManager::Instance();
+    const std::array<int, challengeSlots> slots = savedChallengeSlots();
     const auto empty = std::find(slots.begin(), slots.end(), 0);
-    if (empty == slots.end()) return;
-    data.SaveDBKey(keys::composed(keys::challengeSlot, int(empty - slots.begin()) + 1), pick);
-    data.SaveDBKey(pickedToday, 1);
+    if (empty == slots.end()) return false;
+    const std::optional<int> pick =
+        firstPick ? std::optional<int>(firstChallengeTask) : drawChallengeTask(data.dDataChallenge, slots, false);
+    if (!pick) {
+        engine::log::info("no daily challenge fits the free slot today");
+        return false;
+    }
+    const int slot = int(empty - slots.begin()) + 1;
+    data.SaveDBKey(keys::composed(keys::challengeSlot, slot), *pick);
+    // A task enters its slot from nothing, whatever an earlier turn of it had counted.
+    data.SetChallenge(challengeCounterOf(data.dDataChallenge, *pick), 0, true, *pick);
+    engine::log::info("daily challenge {} picked into slot {}", *pick, slot);
+    return true;
 }
 
 namespace {

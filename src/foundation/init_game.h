@@ -24,8 +24,12 @@ public:
     void onApplicationPause(bool paused) override;
 
     void Init();
-    /// Picks the day's challenge into the first empty of the three slots.
+    /// Once a day, picks a challenge into the first empty of the three slots; the first pick ever opens the
+    /// challenges and is task 1.
     static void CheckChallengeOpen();
+    /// Puts task 1 (`firstPick`) or a drawn task into the first empty slot, its counter at 0. False, with nothing
+    /// stored, when every slot is full or no task fits.
+    static bool AddChallenge(bool firstPick);
 
     // Operations that native code or scene data may call; nothing in the game does.
     /// A network time: "0", or Unix seconds in its first ten characters, noted as that moment's local day.

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/world.h"
+#include "foundation/challenge_counters.h"
 #include "foundation/data_manager.h"
 #include "foundation/economy_keys.h"
 #include "foundation/saturating.h"
@@ -112,6 +113,7 @@ void UserManager::delGold(int n) {
 }
 
 void UserManager::addUseGoldCount(int n) {
+    data().SetChallenge(challenge::goldSpent, 1);
     addToKey(keys::goldSpends, 1);
     addToKey(keys::gold, -std::int64_t(n));
 }
@@ -381,9 +383,13 @@ void UserManager::SetLevelStarAndScore(int level, int stars, int score) {
     if (oldScore < score) {
         // The stars go with the better score, even when they are fewer; the total only ever grows.
         const int oldStars = data().GetDBKey(starsKey, 0);
-        if (oldStars < stars) addToKey(keys::allStars, std::int64_t(stars) - oldStars);
+        if (oldStars < stars) {
+            data().SetChallenge(challenge::starsGained, stars - oldStars);
+            addToKey(keys::allStars, std::int64_t(stars) - oldStars);
+        }
         data().SaveDBKey(starsKey, stars);
         data().SaveDBKey(scoreKey, score);
+        if (stars >= 3) data().SetChallenge(challenge::wonWithThreeStars, 1);
     }
 
     if (!DataManager::WininrowPanelOpenReward) data().SaveDBKey(keys::winStreak, DataManager::WininrowCount);
@@ -397,6 +403,7 @@ void UserManager::SetLevelStarAndScore(int level, int stars, int score) {
             addToKey(keys::winStreak, 1);
         }
         iNowPassLevelID = level;
+        data().SetChallenge(challenge::levelWon, 1);
         data().SaveDBKey(keys::highestLevelPassed, level);
     }
     // The game service hears of the result; tests of the bare records run without a world to hold the manager.

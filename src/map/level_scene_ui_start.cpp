@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/world.h"
 #include "foundation/analytics.h"
+#include "foundation/challenge_draw.h"
 #include "foundation/data_manager.h"
 #include "foundation/economy_keys.h"
 #include "foundation/language.h"
@@ -179,8 +180,19 @@ void LevelSceneUI::CloseActivity() {
 }
 
 void LevelSceneUI::ResChallenge() {
-    // The daily challenges' table and progress come with their panel; until the game has it the marker stays off.
-    show("ChallengeBtn_", false);
+    // The marker tells that a finished task waits to be claimed.
+    const foundation::DataManager& data = foundation::DataManager::Instance();
+    bool complete = false;
+    for (const int number : foundation::savedChallengeSlots()) {
+        const foundation::TableRow* row = number > 0 ? data.dDataChallenge.find(std::to_string(number)) : nullptr;
+        if (!row || !row->has("number") || !row->has("titlekey")) continue;
+        try {
+            complete = complete || data.getChallenge(row->text("titlekey"), number) >= row->integer("number");
+        } catch (const std::exception& error) {
+            engine::log::error("daily challenge {}: {}", number, error.what());
+        }
+    }
+    show("ChallengeBtn_", complete);
 }
 
 void LevelSceneUI::LoadAdNeedTime() {

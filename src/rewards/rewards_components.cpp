@@ -2,6 +2,9 @@
 
 #include "engine/scene/registry.h"
 #include "rewards/chest_panel.h"
+#include "rewards/challenge_obj.h"
+#include "rewards/challenge_panel.h"
+
 #include "rewards/notice_panel.h"
 #include "rewards/sign_panel.h"
 
@@ -12,6 +15,9 @@ void registerRewardComponents() {
     engine::registerComponent<SignPanel>("SignPanel");
     engine::registerComponent<NoticePanel>("NoticePanel");
     engine::registerComponent<baoxiangPanel>("BaoxiangPanel");
+    engine::registerComponent<ChallengePanel>("ChallengePanel");
+    engine::registerComponent<ChallengeObj>("ChallengeObj");
+
 }
 
 }  // namespace rewards

@@ -16,6 +16,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/raycast.h"
 #include "engine/world.h"
+#include "foundation/challenge_counters.h"
 #include "foundation/data_manager.h"
 #include "foundation/table.h"
 #include "foundation/user_manager.h"
@@ -470,6 +471,7 @@ engine::Routine SkillLevel::spoon(Ref<CandyObj> target, Ref<Node> animation) {
     co_await engine::seconds(spoonHidden);
     if (animation) animation->setAlpha(1);
     co_await used;
+    foundation::DataManager::Instance().SetChallenge(foundation::challenge::spoonUsed, 1);
     playSound("item_spoon");
     if (CandyObj* piece = target.get(); piece && !piece->node().destroying()) {
         if (board::EffectSpawner* fx = effects()) {

@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/world.h"
+#include "foundation/challenge_counters.h"
 #include "foundation/data_manager.h"
 #include "foundation/resolution.h"
 #include "foundation/scene_manager.h"
@@ -260,11 +261,24 @@ void GameLogic::removeObj(ObjType objType, CandyObj& obj, float dTime, const std
     if (!key.empty()) obj.candy.Key = key;
     if (PassLevel* level = PassLevel::action.get())
         level->RemoveTarget(obj.node().position(), obj.row(), obj.col(), obj.candy.Key, &obj, dTime);
+    killCandyLog(obj.candy.Key);
+}
+
+void GameLogic::killCandyLog(const std::string& key) {
+    namespace challenge = foundation::challenge;
+    foundation::DataManager& data = foundation::DataManager::Instance();
+    if (key == "D") data.SetChallenge(challenge::greenRemoved, 1);
+    if (key == "A") data.SetChallenge(challenge::redRemoved, 1);
+    if (key == "B") data.SetChallenge(challenge::yellowRemoved, 1);
+    if (key.find("CHO") != std::string::npos) data.SetChallenge(challenge::chocolateRemoved, 1);
 }
 
 void GameLogic::removeObj(BarrierObj& barrier) {
     if (barrier.isFly) return;
-    if (barrier.barrier.Key == "CO1") barrier.isFly = true;
+    if (barrier.barrier.Key == "CO1") {
+        barrier.isFly = true;
+        foundation::DataManager::Instance().SetChallenge(foundation::challenge::cookieRemoved, 1);
+    }
     if (PassLevel* level = PassLevel::action.get())
         level->RemoveTarget({0, 0}, barrier.row(), barrier.col(), barrier.barrier.Key, nullptr, 0);
 }
@@ -274,6 +288,7 @@ void GameLogic::removeObj(IceCreamObj& ice) {
     const std::string key = ice.ice.Key;
     ice.node().destroy();
     if (PassLevel* level = PassLevel::action.get()) level->RemoveTarget({0, 0}, row, col, key, nullptr, 0);
+    foundation::DataManager::Instance().SetChallenge(foundation::challenge::iceCreamCollected, 1);
 }
 
 }  // namespace board

@@ -46,6 +46,8 @@ public:
     CandyObj* GetSelectObj(const CandyObj& candy, int row, int col);
     bool DelayUpdata();
     void removeObj(ObjType objType, CandyObj& obj, float dTime, const std::string& key);
+    /// Counts a removed piece towards the daily challenges that watch its colour or chocolate.
+    static void killCandyLog(const std::string& key);
     /// A barrier's stage struck: counted for the goals; a gathered cookie's last stage only once.
     void removeObj(BarrierObj& barrier);
     /// An ice cream freed: it goes, and is counted.

@@ -8,6 +8,7 @@
 #include "board/spawn/candy_spawner.h"
 #include "board/spawn/cover_rules.h"
 #include "board/spawn/grib_spawner.h"
+#include "foundation/challenge_counters.h"
 #include "foundation/data_manager.h"
 #include "foundation/table.h"
 #include "ui/sound_controller.h"
@@ -324,6 +325,8 @@ bool RemoveControlle::laysFloor(const CandyObj& seed, const std::vector<CandyObj
 bool RemoveControlle::Remove(CandyObj& candy) {
     if (candy.candy.State == CandyState::CHANGE) {
         candy.isFly = false;
+        if (candy.candy.skillType == SkillType::C_SKILL)
+            foundation::DataManager::Instance().SetChallenge(foundation::challenge::colourBallMade, 1);
         candy.ChangeToSkill(candy.candy.skillType, true, false, true);
         return true;
     }

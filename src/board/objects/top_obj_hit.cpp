@@ -9,6 +9,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "foundation/challenge_counters.h"
+#include "foundation/data_manager.h"
 #include "foundation/table.h"
 #include "session/pass_level.h"
 #include "ui/base_ui_animation.h"
@@ -148,6 +150,7 @@ bool TopObj::RemoveTopBySuo() {
 
 void TopObj::removeFlea() {
     playNow(fleaGoneSound);
+    foundation::DataManager::Instance().SetChallenge(foundation::challenge::fleaRemoved, 1);
     auto* animator = tiaosao->get<engine::Animator>();
     if (!animator || !animator->hasClip("remove")) {
         ui::BaseUIAnimation::instance().DestroyTopAnimation(*this, row(), col());

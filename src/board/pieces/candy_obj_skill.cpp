@@ -7,6 +7,8 @@
 #include "board/spawn/candy_spawner.h"
 #include "board/spawn/grib_spawner.h"
 #include "engine/core/log.h"
+#include "foundation/challenge_counters.h"
+#include "foundation/data_manager.h"
 #include "foundation/table.h"
 #include "ui/sound_controller.h"
 
@@ -34,6 +36,20 @@ int inFromEdge(int at, int size) {
     if (at == size - 1) at = size - 2;
     if (at == 0) at = 1;
     return at;
+}
+
+/// The specials that two specials make when swapped together; firing one counts towards the daily challenges.
+bool countsAsCombo(SkillType kind) {
+    switch (kind) {
+        case SkillType::CROSS_SKILL:
+        case SkillType::METER_SKILL:
+        case SkillType::H3_SKILL:
+        case SkillType::V3_SKILL:
+        case SkillType::CROSS_H3_SKILL:
+        case SkillType::X_5_SKILL:
+        case SkillType::C_5_SKILL: return true;
+        default: return false;
+    }
 }
 
 bool isColourBallKind(SkillType kind) {
@@ -74,6 +90,7 @@ bool CandyObj::RemoveSkill() {
 
     const int r = row(), c = col(), colour = candy.CandyType;
     const Size size = LevelManager::Instance().GribVisibleSize;
+    if (countsAsCombo(kind)) foundation::DataManager::Instance().SetChallenge(foundation::challenge::comboFired, 1);
     switch (kind) {
         case SkillType::H_SKILL: blasts->PDestroyRow(r, c, -1, true, laying, true); break;
         case SkillType::V_SKILL: blasts->PDestroyCollumn(r, c, -1, true, laying, true); break;

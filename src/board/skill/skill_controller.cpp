@@ -15,6 +15,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "foundation/challenge_counters.h"
 #include "foundation/data_manager.h"
 #include "foundation/table.h"
 #include "ui/sound_controller.h"
@@ -379,6 +380,7 @@ engine::Routine SkillController::threeLines(int row, int col, int colour, bool l
 // The colour ball.
 
 void SkillController::PDestroyC(int row, int col, int type, SkillType skillType, bool islaying) {
+    foundation::DataManager::Instance().SetChallenge(foundation::challenge::colourBallFired, 1);
     startRoutine(colourBall(row, col, type, skillType, islaying));
 }
 
@@ -492,6 +494,8 @@ int SkillController::sweepColour(int row, int col, int type, SkillType kind, boo
 // Two colour balls.
 
 void SkillController::PDestroyCC(int row, int col, bool islaying) {
+    // Two balls at once count as two.
+    foundation::DataManager::Instance().SetChallenge(foundation::challenge::colourBallFired, 2);
     startRoutine(doubleColourBall(row, col, islaying));
 }
 

@@ -3,6 +3,7 @@
 #include "board/level/level_manager.h"
 #include "engine/core/log.h"
 #include "foundation/data_manager.h"
+#include "foundation/init_game.h"
 #include "foundation/language.h"
 #include "foundation/user_manager.h"
 #include "foundation/util.h"
@@ -40,7 +41,7 @@ void TipWinPanel::CheckChallenge() {
     const int open = data.GetDBKey(challengeOpenKey, 0);
     if (open == 0 && DataManager::iSelectNowLv >= challengesFromLevel) {
         data.SaveDBKey(challengeOpenKey, 1);
-        // The daily challenges themselves come with their own panel; here they are only marked open.
+        foundation::InitGame::AddChallenge(true);
         engine::log::info("daily challenges unlocked at level {}", DataManager::iSelectNowLv);
     } else if (open != 1) {
         return;
