@@ -1,6 +1,7 @@
 #include "rewards/rewards_components.h"
 
 #include "engine/scene/registry.h"
+#include "rewards/lottery_panel.h"
 #include "rewards/notice_panel.h"
 #include "rewards/sign_panel.h"
 
@@ -10,6 +11,7 @@ void registerRewardComponents() {
     if (engine::isRegistered("SignPanel")) return;
     engine::registerComponent<SignPanel>("SignPanel");
     engine::registerComponent<NoticePanel>("NoticePanel");
+    engine::registerComponent<LotteryPanel>("LotteryPanel");
 }
 
 }  // namespace rewards
