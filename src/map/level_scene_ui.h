@@ -110,6 +110,8 @@ public:
     /// The free-gold button takes presses again (the native side says a video is ready).
     void freeGiftClickable();
     void CheckLotteryTime();
+    /// Hides the lottery button's dot once today's spin has been drawn.
+    void hideLotteryDot();
     void ResChallenge();
     void CloseActivity();
     void ShowViewUI();

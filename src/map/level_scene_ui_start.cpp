@@ -256,6 +256,10 @@ void LevelSceneUI::CheckLotteryTime() {
     startRoutine(lotteryWait());
 }
 
+void LevelSceneUI::hideLotteryDot() {
+    show("LotterUIHongdian", false);
+}
+
 engine::Routine LevelSceneUI::lotteryWait() {
     engine::Node* button = widget("LotterUIBtn");
     auto* press = button ? button->get<engine::Button>() : nullptr;

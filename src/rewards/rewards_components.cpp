@@ -1,10 +1,10 @@
 #include "rewards/rewards_components.h"
 
 #include "engine/scene/registry.h"
-#include "rewards/chest_panel.h"
 #include "rewards/challenge_obj.h"
 #include "rewards/challenge_panel.h"
-
+#include "rewards/chest_panel.h"
+#include "rewards/lottery_panel.h"
 #include "rewards/notice_panel.h"
 #include "rewards/sign_panel.h"
 
@@ -17,7 +17,7 @@ void registerRewardComponents() {
     engine::registerComponent<baoxiangPanel>("BaoxiangPanel");
     engine::registerComponent<ChallengePanel>("ChallengePanel");
     engine::registerComponent<ChallengeObj>("ChallengeObj");
-
+    engine::registerComponent<LotteryPanel>("LotteryPanel");
 }
 
 }  // namespace rewards

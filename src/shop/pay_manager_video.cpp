@@ -20,6 +20,7 @@
 #include "platform/wall_clock.h"
 #include "results/lose/lose_buy_step_panel.h"
 #include "results/lose/lose_panel.h"
+#include "rewards/lottery_panel.h"
 #include "session/pass_level.h"
 #include "ui/base_panel.h"
 #include "ui/base_ui_animation.h"
@@ -131,6 +132,10 @@ void PayManager::VideoCallBack(const std::string& index) {
             addToKey(foundation::keys::composed(livesVideosKey, foundation::Util::getInterNetTime()));
             if (map::LevelSceneUI* screen = map::LevelSceneUI::action.get()) screen->RefreshUI();
             ui::UI::Instance().ClosePanel(true, false);
+        } else if (index == rewards::LotteryPanel::videoTag) {
+            rewards::LotteryPanel* wheel = rewards::LotteryPanel::panel.get();
+            if (!wheel) throw std::runtime_error("the lucky wheel is not open");
+            wheel->ActivateTheLuckyDraw();
         } else if (index == "AdFree") {
             if (giveNextCard(nullptr)) {
                 foundation::UserManager::Instance().SetAdCoolingTime();

@@ -208,11 +208,11 @@ TEST(MapUi, OnlyButtonsWithAPanelShow) {
         // Signed in today, so that the map opens no sign-in over its buttons.
         ask(driver, "set DB_Sgin_" + foundation::Util::GetNowTime_Day() + " 1");
         ask(driver, "settle");
-        // The shipped game has the settings of the menu and the sign-in, but no wheel; the shops are there (with
+        // The shipped game has the settings of the menu, the sign-in and the wheel; the shops are there (with
         // full lives the lives shop is not offered), and the free-gold video is ready.
-        for (const char* hidden : {"addStar", "LotterUIBtn", "freeBtn1"})
+        for (const char* hidden : {"addStar", "freeBtn1"})
             EXPECT_TRUE(widget(driver, hidden).is_null()) << hidden;
-        for (const char* shown : {"SetBtn", "addGold", "ShopBtn", "SignBtn", "freebtn"})
+        for (const char* shown : {"SetBtn", "addGold", "ShopBtn", "SignBtn", "LotterUIBtn", "freebtn"})
             EXPECT_FALSE(widget(driver, shown).is_null()) << shown;
         EXPECT_EQ(shownText(driver, "LoveText"), "5");
         ask(driver, "tap WinStreakBtn");
