@@ -1,8 +1,13 @@
 #include "rewards/rewards_components.h"
 
 #include "engine/scene/registry.h"
+#include "rewards/award_catalogue_panel.h"
+#include "rewards/beibao_cell.h"
+#include "rewards/beibao_panel.h"
+#include "rewards/message_panel.h"
 #include "rewards/notice_panel.h"
 #include "rewards/sign_panel.h"
+#include "rewards/special_awards_panel.h"
 
 namespace rewards {
 
@@ -10,6 +15,11 @@ void registerRewardComponents() {
     if (engine::isRegistered("SignPanel")) return;
     engine::registerComponent<SignPanel>("SignPanel");
     engine::registerComponent<NoticePanel>("NoticePanel");
+    engine::registerComponent<SpecialAwardsPanel>("SpecialAwardsPanel");
+    engine::registerComponent<AwardCataloguePanel>("AwardCataloguePanel");
+    engine::registerComponent<BeiBaoPanel>("BeiBaoPanel");
+    engine::registerComponent<MessagePanel>("MessagePanel");
+    engine::registerComponent<beibaoScript>("BeibaoScript");  // layouts name components capitalised
 }
 
 }  // namespace rewards
