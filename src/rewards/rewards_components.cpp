@@ -1,6 +1,7 @@
 #include "rewards/rewards_components.h"
 
 #include "engine/scene/registry.h"
+#include "rewards/activity_panel.h"
 #include "rewards/award_catalogue_panel.h"
 #include "rewards/beibao_cell.h"
 #include "rewards/beibao_panel.h"
@@ -19,7 +20,8 @@ void registerRewardComponents() {
     engine::registerComponent<AwardCataloguePanel>("AwardCataloguePanel");
     engine::registerComponent<BeiBaoPanel>("BeiBaoPanel");
     engine::registerComponent<MessagePanel>("MessagePanel");
-    engine::registerComponent<beibaoScript>("BeibaoScript");  // layouts name components capitalised
+    engine::registerComponent<activityPanel>("ActivityPanel");  // layouts name components capitalised
+    engine::registerComponent<beibaoScript>("BeibaoScript");    // layouts name components capitalised
 }
 
 }  // namespace rewards

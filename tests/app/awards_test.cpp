@@ -4,6 +4,7 @@
 #include "ads/ads_all.h"
 #include "ads/my_tip_view.h"
 #include "app/game_app.h"
+#include "app/store_card.h"
 #include "board_support.h"
 #include "engine/ui/button.h"
 #include "foundation/data_manager.h"
@@ -14,7 +15,9 @@
 #include "rewards/award_catalogue_panel.h"
 #include "rewards/beibao_cell.h"
 #include "rewards/beibao_panel.h"
+#include "rewards/game_activity.h"
 #include "rewards/special_awards_panel.h"
+#include "shop/pay_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -264,6 +267,23 @@ TEST_F(AwardsTest, ABackpackWithMoreThanTwelveEntriesShowsTheFirstTwelve) {
         EXPECT_TRUE(cells[i]->node().find("Time")->activeSelf()) << "cell " << i + 1;
         EXPECT_FALSE(cells[i]->node().find("NullObj")->activeSelf()) << "cell " << i + 1;
     }
+}
+
+// A coin pack bought on the store's card takes the unlimited-lives offer and marks it in the save with its coins.
+TEST_F(AwardsTest, ACoinPackBoughtOnTheCardClosesTheUnlimitedLivesOffer) {
+    openMap("awards-activity");
+    rewards::GameActivity& activity = rewards::GameActivity::activity();
+    activity.isopeninfinite_power = true;
+    const int gold = UserManager::Instance().getGold();
+    shop::PayManager::Instance().Pay("Vantrope_099_01");
+    ask(*driver, "settle");
+    ASSERT_TRUE(app::StoreCard::showing());
+    ask(*driver, "tap Store/Buy");
+    ask(*driver, "wait 0.5");
+    EXPECT_EQ(UserManager::Instance().getGold(), gold + 100);
+    EXPECT_EQ(ask(*driver, "get GameActivity0")["value"], 1);
+    EXPECT_FALSE(activity.isopeninfinite_power);
+    EXPECT_EQ(activity.iNowActivity, 0);
 }
 
 }  // namespace
