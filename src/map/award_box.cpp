@@ -37,6 +37,7 @@ void AwardBox::start() {
 
 void AwardBox::OpenSpecialAwards() {
     ui::playUiSound("button");
+    ui::UI::Instance().OpenPanel(ui::UIPanelType::SpecialAwards);
     node().destroy();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 /// A gift box that drifts across the map screen once, along a slow curve, and is gone after its flight. Tapping it
-/// takes it away, for the special awards. While the game has no special-awards panel the box is not shown at all,
-/// so that it never stands before the player as a dead button.
+/// opens the special award and takes the box away. While the game has no special-awards panel the box is not shown at
+/// all, so that it never stands before the player as a dead button.
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 
@@ -20,7 +20,7 @@ public:
     void awake() override;
     void start() override;
 
-    /// The tap: the box goes.
+    /// The tap: the special award opens and the box goes.
     void OpenSpecialAwards();
 };
 

@@ -62,6 +62,9 @@ void LevelSceneUI::wireButtons() {
     wireLivesButton();
     wirePanelButton("LotterUIBtn", "Lottery", false);
     wirePanelButton("SignBtn", "Sign", false);
+    // The backpack opens as an ordinary panel: as a window it would have no way to close.
+    wirePanelButton("BeibaoBtn", "BeiBao", false);
+    wirePanelButton("AwardCatalogueBtn", "AwardCatalogue", false);
     if (engine::Node* challenge = widget("ChallengeBtn"); challenge && challenge->activeSelf())
         wirePanelButton("ChallengeBtn", "Challenge", false);
     wirePanelButton("Setting_Btn_01", "CdKey", true);

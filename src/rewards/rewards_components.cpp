@@ -5,8 +5,14 @@
 #include "rewards/challenge_panel.h"
 #include "rewards/chest_panel.h"
 #include "rewards/lottery_panel.h"
+#include "rewards/activity_panel.h"
+#include "rewards/award_catalogue_panel.h"
+#include "rewards/beibao_cell.h"
+#include "rewards/beibao_panel.h"
+#include "rewards/message_panel.h"
 #include "rewards/notice_panel.h"
 #include "rewards/sign_panel.h"
+#include "rewards/special_awards_panel.h"
 
 namespace rewards {
 
@@ -18,6 +24,12 @@ void registerRewardComponents() {
     engine::registerComponent<ChallengePanel>("ChallengePanel");
     engine::registerComponent<ChallengeObj>("ChallengeObj");
     engine::registerComponent<LotteryPanel>("LotteryPanel");
+    engine::registerComponent<SpecialAwardsPanel>("SpecialAwardsPanel");
+    engine::registerComponent<AwardCataloguePanel>("AwardCataloguePanel");
+    engine::registerComponent<BeiBaoPanel>("BeiBaoPanel");
+    engine::registerComponent<MessagePanel>("MessagePanel");
+    engine::registerComponent<activityPanel>("ActivityPanel");  // layouts name components capitalised
+    engine::registerComponent<beibaoScript>("BeibaoScript");    // layouts name components capitalised
 }
 
 }  // namespace rewards

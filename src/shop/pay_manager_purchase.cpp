@@ -13,6 +13,7 @@
 #include "map/level_scene_ui.h"
 #include "platform/store.h"
 #include "platform/wall_clock.h"
+#include "rewards/game_activity.h"
 #include "shop/offers/feizhu_panel.h"
 #include "shop/pay_loading.h"
 #include "shop/pay_manager.h"
@@ -38,6 +39,7 @@ constexpr std::string_view sugarGiftKey = "VantropeGoogle_SugarGift";
 constexpr std::string_view superSaleKey = "Vantrope_499_022";
 constexpr std::array<std::string_view, 2> removeAdsKeys{"VantropeGoogle_Adsfree", "VantropeGoogle_NOADS"};
 constexpr std::array<std::string_view, 2> logAgainKeys{"Vantrope_BUYLB3", "Vantrope_BUYLB9"};
+constexpr int unlimitedOfferGold = 26;  // coins from which a pack takes the unlimited-lives offer
 constexpr std::string_view coinDayPrefix = "VantropeGoogleCoinsDay";
 constexpr int coinDayKeys = 6;
 constexpr int pigPayoutCap = 300;
@@ -146,6 +148,7 @@ void startActivityCooldown(const foundation::TableRow& row) {
     data.SaveDBKey("db_Activate_Now", std::to_string(now));
     data.SaveDBKey("db_Activate_cd_" + activity, now + secondsPerHour * hours);
     data.SaveDBKey("db_iNowActivity", 0);
+    rewards::GameActivity::activity().iNowActivity = 0;
     if (map::LevelSceneUI* screen = mapScreen()) screen->CloseActivity();
 }
 
@@ -279,7 +282,8 @@ void PayManager::ResultPay(const std::string& PayKey) {
 }
 
 void PayManager::PayGive(const std::string& PayKey) {
-    const PayPack pack = PayPack::of(DataManager::Instance().dDataPayGold.at(PayKey));
+    const foundation::TableRow& row = DataManager::Instance().dDataPayGold.at(PayKey);
+    const PayPack pack = PayPack::of(row);
     UserManager& user = UserManager::Instance();
     std::vector<int> items, counts;
     for (const PayPack::Booster& booster : pack.boosters) {
@@ -306,7 +310,8 @@ void PayManager::PayGive(const std::string& PayKey) {
 }
 
 void PayManager::AddGold(const std::string& PayKey) {
-    const PayPack pack = PayPack::of(DataManager::Instance().dDataPayGold.at(PayKey));
+    const foundation::TableRow& row = DataManager::Instance().dDataPayGold.at(PayKey);
+    const PayPack pack = PayPack::of(row);
     UserManager& user = UserManager::Instance();
     user.addGold(pack.gold);
     foundation::analytics::event("Gold", "DoPay", std::to_string(pack.gold));
@@ -314,6 +319,9 @@ void PayManager::AddGold(const std::string& PayKey) {
     const int after = user.getGold();
     foundation::analytics::event("Purchase", PayKey, fmt::format("{}>{}", after - pack.gold, after));
     user.addMoneyLog(pack.money);
+    // A large coin pack bought outside an activity takes the unlimited-lives offer, in the same step as the coins.
+    if (pack.gold >= unlimitedOfferGold && row.text("isActivity") == "0")
+        rewards::GameActivity::activity().closeUnlimitedLivesOffer();
     if (DataManager::Instance().ChangeSceneType == foundation::EnumSceneType::LevelScene && pack.gold >= 1)
         if (map::LevelSceneUI* screen = mapScreen()) screen->CreateGoldIcon(pack.gold);
     user.addTopUpCount();

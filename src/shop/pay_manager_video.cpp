@@ -21,6 +21,7 @@
 #include "results/lose/lose_buy_step_panel.h"
 #include "results/lose/lose_panel.h"
 #include "rewards/lottery_panel.h"
+#include "rewards/special_awards_panel.h"
 #include "session/pass_level.h"
 #include "ui/base_panel.h"
 #include "ui/base_ui_animation.h"
@@ -116,6 +117,11 @@ void PayManager::VideoCallBack(const std::string& index) {
                 if (shopPanel) startRoutine(closeGoldShopLater(engine::Ref<ui::BasePanel>(*shopPanel)));
                 if (onMap()) reloadMapWait();
             }
+        } else if (index == "BoxFree") {
+            // The special award pays wherever its panel is open, the map included: the box flies there.
+            rewards::SpecialAwardsPanel* award = rewards::SpecialAwardsPanel::panel.get();
+            if (!award) throw std::runtime_error("the special award is not open");
+            award->Award();
         } else if (!onMap()) {
             if (index == "loseBuyStep") {
                 results::LoseBuyStepPanel* offer = results::LoseBuyStepPanel::panel.get();

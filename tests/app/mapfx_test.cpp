@@ -234,6 +234,14 @@ TEST(AwardBox, FliesItsCurveForFortySecondsAndGoes) {
 TEST(AwardBox, StaysAwayWhileTheGameHasNoSpecialAwardsPanel) {
     const nlohmann::json box = {{{"name", "Box"}, {"use", "Map/AwardBox"}}};
     const fs::path data = mapData("mapfx-nobox", box);
+    // The shipped panel list has the special award: this game's list is the same without it.
+    std::ifstream shipped(fs::path(SOURCE_DIR) / "data" / "UIPanelType.txt");
+    std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string row = R"(    { "panelTypeString": "SpecialAwards", "path": "Rewards/SpecialAwards" },)"
+                            "\n";
+    ASSERT_NE(text.find(row), std::string::npos);
+    text.erase(text.find(row), row.size());
+    std::ofstream(data / "UIPanelType.txt") << text;
     auto driver = onMap(data, 4);
     EXPECT_EQ(driver->app().world().find("Canvas/Box"), nullptr);
     driver.reset();
