@@ -5,6 +5,7 @@
 #include "foundation/challenge_counters.h"
 #include "foundation/data_manager.h"
 #include "foundation/economy_keys.h"
+#include "foundation/game_activity.h"
 #include "foundation/saturating.h"
 #include "foundation/saved_keys.h"
 #include "foundation/util.h"
@@ -116,6 +117,7 @@ void UserManager::addUseGoldCount(int n) {
     data().SetChallenge(challenge::goldSpent, 1);
     addToKey(keys::goldSpends, 1);
     addToKey(keys::gold, -std::int64_t(n));
+    GameActivity::FirstActivate();
 }
 
 void UserManager::buyMove(int gold) {
@@ -144,6 +146,7 @@ void UserManager::addMoneyLog(float amount) {
 
 void UserManager::addTopUpCount() {
     addToKey(keys::topUps, 1);
+    GameActivity::FirstActivate();
 }
 
 // Lives.
@@ -302,6 +305,7 @@ void UserManager::DelSkillConut(int booster) {
     const Booster* found = boosterByNumber(booster);
     if (!found) return;
     addToKey(keys::boostersUsed, 1);
+    GameActivity::FirstActivate();
     addToKey(found->countKey, -1);
     addToKey(keys::composed(found->dailyUseKey, today()), 1);
 }

@@ -5,6 +5,7 @@
 #include "engine/routine/routine.h"
 #include "foundation/analytics.h"
 #include "foundation/data_manager.h"
+#include "foundation/game_activity.h"
 #include "foundation/language.h"
 #include "foundation/native_messages.h"
 #include "foundation/saturating.h"
@@ -13,7 +14,6 @@
 #include "map/level_scene_ui.h"
 #include "platform/store.h"
 #include "platform/wall_clock.h"
-#include "rewards/game_activity.h"
 #include "shop/offers/feizhu_panel.h"
 #include "shop/pay_loading.h"
 #include "shop/pay_manager.h"
@@ -148,7 +148,7 @@ void startActivityCooldown(const foundation::TableRow& row) {
     data.SaveDBKey("db_Activate_Now", std::to_string(now));
     data.SaveDBKey("db_Activate_cd_" + activity, now + secondsPerHour * hours);
     data.SaveDBKey("db_iNowActivity", 0);
-    rewards::GameActivity::activity().iNowActivity = 0;
+    foundation::GameActivity::activity().iNowActivity = 0;
     if (map::LevelSceneUI* screen = mapScreen()) screen->CloseActivity();
 }
 
@@ -321,7 +321,7 @@ void PayManager::AddGold(const std::string& PayKey) {
     user.addMoneyLog(pack.money);
     // A large coin pack bought outside an activity takes the unlimited-lives offer, in the same step as the coins.
     if (pack.gold >= unlimitedOfferGold && row.text("isActivity") == "0")
-        rewards::GameActivity::activity().closeUnlimitedLivesOffer();
+        foundation::GameActivity::activity().closeUnlimitedLivesOffer();
     if (DataManager::Instance().ChangeSceneType == foundation::EnumSceneType::LevelScene && pack.gold >= 1)
         if (map::LevelSceneUI* screen = mapScreen()) screen->CreateGoldIcon(pack.gold);
     user.addTopUpCount();

@@ -8,6 +8,7 @@
 #include "board_support.h"
 #include "engine/ui/button.h"
 #include "foundation/data_manager.h"
+#include "foundation/game_activity.h"
 #include "foundation/table.h"
 #include "foundation/user_manager.h"
 #include "foundation/util.h"
@@ -15,7 +16,6 @@
 #include "rewards/award_catalogue_panel.h"
 #include "rewards/beibao_cell.h"
 #include "rewards/beibao_panel.h"
-#include "rewards/game_activity.h"
 #include "rewards/special_awards_panel.h"
 #include "shop/pay_manager.h"
 
@@ -272,7 +272,7 @@ TEST_F(AwardsTest, ABackpackWithMoreThanTwelveEntriesShowsTheFirstTwelve) {
 // A coin pack bought on the store's card takes the unlimited-lives offer and marks it in the save with its coins.
 TEST_F(AwardsTest, ACoinPackBoughtOnTheCardClosesTheUnlimitedLivesOffer) {
     openMap("awards-activity");
-    rewards::GameActivity& activity = rewards::GameActivity::activity();
+    foundation::GameActivity& activity = foundation::GameActivity::activity();
     activity.isopeninfinite_power = true;
     const int gold = UserManager::Instance().getGold();
     shop::PayManager::Instance().Pay("Vantrope_099_01");

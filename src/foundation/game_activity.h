@@ -6,15 +6,15 @@
 
 #include <vector>
 
-namespace rewards {
+namespace foundation {
 
-class GameActivity final : public foundation::DDOLSingleton<GameActivity> {
+class GameActivity final : public DDOLSingleton<GameActivity> {
 public:
     /// The one kept for the run, made on first use.
     static GameActivity& activity() { return Instance(); }
 
     /// The economy's hook on every booster use, gold spend and top-up; no activity of this edition counts them.
-    void FirstActivate() {}
+    static void FirstActivate() {}
     /// A coin purchase that ends the unlimited-lives offer: marks it taken in the save ("GameActivity" + id).
     void closeUnlimitedLivesOffer();
 
@@ -25,4 +25,4 @@ public:
     int iNowActivity = 0;  // the running timed activity; 0 = none
 };
 
-}  // namespace rewards
+}  // namespace foundation
