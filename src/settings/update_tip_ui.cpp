@@ -35,7 +35,7 @@ void UpdateTipUI::OnStart() {
     engine::Node* panel = node().find(panelPath);
     if (!panel) return;
     words(*panel, "Title", "UpdateTip_title");
-    words(*panel, "Text", "UpdateTip_text");
+    words(*panel, "Inset/Text", "UpdateTip_text");
     words(*panel, "ContinueBtn/Label", "UpdateTip_update");
     words(*panel, "Quit_Btn/Label", "UpdateTip_later");
     Close_Btn = part(*panel, "Close_Btn");

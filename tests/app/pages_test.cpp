@@ -228,6 +228,9 @@ TEST_F(PagesTest, UpdateReplyOfZeroOpensTheWindowOnceADayAndQuitOnlyClosesIt) {
     ASSERT_TRUE(updateWindowOpens());
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(saved("DB_UpCheck20270310"), 1);
+    const engine::Node& window = ui::UIManager::Instance().GetUIObject(ui::EnumUIType::UpdateTipUI);
+    for (const char* words : {"Panel/Title", "Panel/Inset/Text", "Panel/ContinueBtn/Label", "Panel/Quit_Btn/Label"})
+        EXPECT_FALSE(window.at(words).require<engine::Text>().text().empty()) << words;
     ASSERT_TRUE(tap("Quit_Btn", 1.5));
     EXPECT_FALSE(ui::UIManager::Instance().isOpen(ui::EnumUIType::UpdateTipUI));
     EXPECT_FALSE(driver->app().services().quitRequested()) << "quit does not end the game";
