@@ -95,6 +95,7 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     adsNetwork_ = std::make_unique<platform::AdsNetwork>(host_->adFill);
     lendAds(adsNetwork_.get(), host_.get());
     foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
+    foundation::DataManager::updateCheckAddress = host_->addresses.updateCheck;
     ads::DataGame::configure(*host_);
     ads::HouseLinks::promotionList = host_->addresses.promotionList;
     ads::HouseLinks::storePage = host_->addresses.storePage;

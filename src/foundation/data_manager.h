@@ -145,6 +145,8 @@ public:
     static inline platform::AppServices* services = nullptr;
     /// The public time service's address from the host settings; empty: no request is made.
     static inline std::string timeServiceAddress;
+    /// The page that answers "0" when a newer version of the game exists; empty: the game never asks.
+    static inline std::string updateCheckAddress;
     /// The store's price text of each product id, as the store sent it; none until it has.
     static inline std::optional<std::map<std::string, std::string, std::less<>>> CommodityPricesDic;
     bool IsSignTan = false;             // the sign-in panel may open on the map

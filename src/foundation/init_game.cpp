@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/world.h"
 #include "foundation/challenge_draw.h"
 #include "foundation/data_manager.h"
 #include "foundation/persistence.h"
@@ -12,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/wall_clock.h"
+#include "ui/ui_manager.h"
 
 #include <charconv>
 
@@ -27,6 +29,9 @@ constexpr int lifeSeconds = 1800;
 constexpr const char* timeServicePage = "/cgi-bin/gts/time5a.pr?a=1";
 constexpr const char* mapButtonTable = "/Data/MapBtnConf.txt";
 constexpr float mapTableWait = 3;
+constexpr const char* newerVersion = "0";  // the update page's answer when a newer version exists
+constexpr int httpOk = 200;
+constexpr std::string_view mapScene = "LevelScene";
 
 }  // namespace
 
@@ -63,11 +68,43 @@ void InitGame::Init() {
     data.SaveDBKey(keys::mapOpenSale, 0);
     data.IsSignTan = true;
     user.initOpenSkill();
-    // Outside the store edition a daily update check would run here; this build is the store edition.
+    CheckUpdate();
     lastLoginTime = Util::DaysBetween(data.GetDBKey(keys::lastSessionDay, std::string_view(sTime)), sTime);
     if (const auto giftKey = keys::composed(keys::giftPackStart, sTime); data.GetDBKey(giftKey, std::int64_t(0)) == 0)
         data.SaveDBKey(giftKey, now);
     CheckChallengeOpen();
+}
+
+namespace {
+
+/// Asks the update page and, when it answers that a newer version exists, announces it once the map shows with no
+/// other window open.
+engine::Routine askForUpdate(std::string address) {
+    const auto request = DataManager::web->get(address);
+    auto answered = engine::until([request] { return request->done(); });
+    co_await answered;
+    if (!request->ok() || request->status() != httpOk) {
+        engine::log::error("IEUpdateCandy err1 {}",
+                           request->error().empty() ? "status " + std::to_string(request->status()) : request->error());
+        co_return;
+    }
+    if (request->body() != newerVersion) co_return;
+    auto onMap = engine::until(
+        [] { return engine::world().sceneName() == mapScene && !DataManager::Instance().bGameingOpenUI; });
+    co_await onMap;
+    ui::UIManager::Instance().OpenUI(ui::EnumUIType::UpdateTipUI);
+}
+
+}  // namespace
+
+void InitGame::CheckUpdate() {
+    // Only a build given an update page asks, and only once a day.
+    if (DataManager::updateCheckAddress.empty() || !DataManager::web) return;
+    DataManager& data = DataManager::Instance();
+    const auto checked = keys::composed(keys::updateCheck, sTime);
+    if (data.GetDBKey(checked, 0) != 0) return;
+    data.SaveDBKey(checked, 1);
+    startRoutine(askForUpdate(DataManager::updateCheckAddress));
 }
 
 void InitGame::CheckChallengeOpen() {

@@ -1,7 +1,7 @@
 #pragma once
 /// The game's first start step, once a process: the edition's constants, the first-start gifts, the boosters that
-/// progress unlocks, the days since the last session and the day's challenge pick. It stays for the whole run and
-/// notes the day of the session whenever the app pauses or resumes.
+/// progress unlocks, the daily update check, the days since the last session and the day's challenge pick. It stays for
+/// the whole run and notes the day of the session whenever the app pauses or resumes.
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
@@ -24,6 +24,8 @@ public:
     void onApplicationPause(bool paused) override;
 
     void Init();
+    /// Once a day, asks the update page of the host settings; an answer of "0" announces a newer version.
+    void CheckUpdate();
     /// Once a day, picks a challenge into the first empty of the three slots; the first pick ever opens the
     /// challenges and is task 1.
     static void CheckChallengeOpen();

@@ -215,7 +215,8 @@ public:
                 .size = Vec2(logical_.width, logical_.height) / scale_ + Vec2(2, 2) * outline() / scale_,
                 .lines = pango_layout_get_line_count(layout()),
                 .missingGlyphs = pango_layout_get_unknown_glyphs_count(layout()),
-                .rightToLeft = first && first->resolved_dir == PANGO_DIRECTION_RTL};
+                .rightToLeft = first && first->resolved_dir == PANGO_DIRECTION_RTL,
+                .fitsBox = fits_};
     }
 
 private:
@@ -236,7 +237,8 @@ private:
         logical_ = pixelBox(logical);
         const bool fitsWidth = boxWidth_ <= 0 || logical_.width + 2 * reach <= boxWidth_ + slack;
         const bool fitsHeight = boxHeight_ <= 0 || logical_.height + 2 * reach <= boxHeight_ + slack;
-        return fitsWidth && fitsHeight;
+        fits_ = fitsWidth && fitsHeight;
+        return fits_;
     }
 
     void setText(const std::string& text) {
@@ -285,6 +287,7 @@ private:
     float boxWidth_;
     float boxHeight_;
     float fontPixels_ = 0;
+    bool fits_ = true;
     std::optional<bool> swapped_;
     Box ink_{};
     Box logical_{};

@@ -34,6 +34,8 @@ struct TextLayoutInfo {
     int missingGlyphs = 0;
     /// The first paragraph runs right to left.
     bool rightToLeft = false;
+    /// The text lies inside its box; false when even the smallest size overflows it.
+    bool fitsBox = true;
 };
 
 /// A drawn text and where it lies in its box.
