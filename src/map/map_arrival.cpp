@@ -1,4 +1,5 @@
 // The arrival on the map: the walk to a level that a win opened, and the pop-ups that greet the player.
+#include "ads/house_links.h"
 #include "board/level/level_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -140,7 +141,10 @@ void MapController::openGoogleUI(bool isUnlockLevel) {
             list.push_back(UIPanelType::FreeDrops);
         }
         const bool rateNow = passed == rateAtLevel ? !DataManager::rate : passed % rateEveryLevels == 0;
-        if (!DataManager::b_isIOS && shipped(UIPanelType::RateUs) && rateNow) list.push_back(UIPanelType::RateUs);
+        // The rating request sends the player to the store's page; a build without one does not ask.
+        const bool storeKnown = !ads::HouseLinks::storePage.empty();
+        if (!DataManager::b_isIOS && storeKnown && shipped(UIPanelType::RateUs) && rateNow)
+            list.push_back(UIPanelType::RateUs);
     } else if (DataManager::bReplay) {
         DataManager::bReplay = false;
         selectLevel(DataManager::iReplay);

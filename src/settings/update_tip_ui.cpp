@@ -1,5 +1,6 @@
 #include "settings/update_tip_ui.h"
 
+#include "ads/house_links.h"
 #include "ads/main_all.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/node.h"
@@ -41,6 +42,8 @@ void UpdateTipUI::OnStart() {
     Close_Btn = part(*panel, "Close_Btn");
     Quit_Btn = part(*panel, "Quit_Btn");
     ContinueBtn = part(*panel, "ContinueBtn");
+    // Without a store page to open, the update button would lead nowhere; the window then only tells and closes.
+    if (ads::HouseLinks::storePage.empty() && ContinueBtn) ContinueBtn->setActive(false);
     const std::pair<engine::Ref<engine::Node>*, void (UpdateTipUI::*)()> buttons[] = {
         {&ContinueBtn, &UpdateTipUI::ClickUpdate},
         {&Close_Btn, &UpdateTipUI::ClickClose},

@@ -52,9 +52,9 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    /// The host settings of this device: a store page, and the update page when one is given.
+    /// The host settings of this device: the store page `store`, and the update page when one is given.
     void writeHost(const std::string& updatePage) {
-        const json host = {{"online", true}, {"addresses", {{"storePage", storePage}, {"updateCheck", updatePage}}}};
+        const json host = {{"online", true}, {"addresses", {{"storePage", store}, {"updateCheck", updatePage}}}};
         std::ofstream(folder / "data" / "host.json") << host.dump();
     }
     /// A returning player past level 12, on the map at `time`, with today's sign-in already taken. The save stays
@@ -142,6 +142,7 @@ protected:
     std::thread serving;
     int port = 0;
     std::string reply = "0";
+    std::string store = storePage;
     std::atomic<bool> fail = false;
     std::atomic<int> asked = 0;
 };
@@ -250,10 +251,15 @@ TEST_F(PagesTest, UpdateReplyOfZeroOpensTheWindowOnceADayAndQuitOnlyClosesIt) {
     EXPECT_FALSE(ui::UIManager::Instance().isOpen(ui::EnumUIType::UpdateTipUI));
 }
 
-TEST_F(PagesTest, UpdateCloseButtonClosesTheWindow) {
+// A build that knows no store page shows no update button, which would lead nowhere; the close button closes.
+TEST_F(PagesTest, WithoutAStorePageTheUpdateWindowOnlyTellsAndCloses) {
+    store.clear();
     serve();
     start();
     ASSERT_TRUE(updateWindowOpens());
+    const engine::Node& window = ui::UIManager::Instance().GetUIObject(ui::EnumUIType::UpdateTipUI);
+    EXPECT_FALSE(window.at("Panel/ContinueBtn").activeInHierarchy());
+    EXPECT_TRUE(window.at("Panel/Close_Btn").activeInHierarchy());
     ASSERT_TRUE(tap("Close_Btn", 1.5));
     EXPECT_FALSE(ui::UIManager::Instance().isOpen(ui::EnumUIType::UpdateTipUI));
     EXPECT_EQ(storeVisits(), 0);
