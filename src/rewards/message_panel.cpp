@@ -1,6 +1,7 @@
 #include "rewards/message_panel.h"
 
 #include "foundation/language.h"
+#include "ui/message_ui.h"
 
 #include <string>
 
@@ -23,11 +24,7 @@ void MessagePanel::onDestroy() {
 
 void MessagePanel::UpdateMesCount(int count) {
     iNowCount = count;
-    engine::Node& line = detail.MessAgeText_Text->node();
-    line.setActive(count < countShownBelow);
-    if (count >= countShownBelow) return;
-    detail.MessAgeText_Text->setText(std::to_string(count) + " / " +
-                                     foundation::localizedText("MessageText").value_or(""));
+    ui::MessageUI::showCount(*detail.MessAgeText_Text, count);
 }
 
 }  // namespace rewards

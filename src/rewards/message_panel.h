@@ -23,9 +23,6 @@ VANTROPE_PANEL(Message, MESSAGE_PANEL_WIDGETS)
 class MessagePanel final : public MessagePanelBase {
 public:
     static inline engine::Ref<MessagePanel> panel;
-    /// From this many messages on the count line is switched off.
-    static constexpr int countShownBelow = 1000;
-
     void InitUI() override;
     void onDestroy() override;
 

@@ -5,7 +5,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "foundation/data_manager.h"
+#include "foundation/language.h"
 #include "ui/base_ui_animation.h"
+#include "ui/message_ui.h"
 
 namespace ui {
 
@@ -17,6 +19,7 @@ void LMsg::configure(const engine::Fields& fields) {
 void LMsg::awake() {
     if (engine::Node* button = node().find(buttonPath_)) {
         msgbtn = engine::Ref<engine::Node>(*button);
+        if (engine::Node* label = button->find("Label")) foundation::SetLanguageText(*label, "Message_Receive");
         if (engine::Button* press = button->get<engine::Button>()) {
             engine::Ref<LMsg> row(*this);
             press->onClick([row] {
@@ -34,7 +37,10 @@ void LMsg::ReceiveBtn() {
 
 engine::Routine LMsg::removeAfterPress(engine::Ref<LMsg> row) {
     co_await engine::seconds(foundation::DataManager::btnAnimationTime);
-    if (LMsg* kept = row.get()) kept->node().destroy();
+    LMsg* kept = row.get();
+    if (!kept) co_return;
+    kept->node().destroy();
+    if (MessageUI* list = MessageUI::action.get()) list->UpdatePosition();
 }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
 /// One row of the message list: a message from a friend and its receive button. Pressing the button (while buttons
-/// react) plays the press, and a moment later the row goes.
+/// react) plays the press, and a moment later the row goes and the message window lays out its list again.
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 

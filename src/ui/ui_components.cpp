@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "ui/base_ui_animation.h"
 #include "ui/btn_animation_base.h"
+#include "ui/message_ui.h"
 
 namespace ui {
 
@@ -10,6 +11,7 @@ void registerPanelComponents() {
     if (engine::isRegistered("BaseUIAnimation")) return;
     engine::registerComponent<BaseUIAnimation>("BaseUIAnimation");
     engine::registerComponent<BtnAnimationBase>("BtnAnimationBase");
+    engine::registerComponent<MessageUI>("MessageUI");
 }
 
 }  // namespace ui
