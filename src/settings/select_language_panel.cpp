@@ -1,8 +1,10 @@
 #include "settings/select_language_panel.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
 #include "foundation/data_manager.h"
 #include "foundation/language.h"
+#include "foundation/main_scene.h"
 #include "foundation/saved_keys.h"
 #include "map/level_scene_ui.h"
 #include "map/map_btnscript_fun.h"
@@ -59,6 +61,13 @@ void SelectLanguagePanel::choose(std::string_view language, bool isOn) {
 
 void SelectLanguagePanel::OnExit() {
     if (SettingPanel* settingsPanel = SettingPanel::panel.get()) settingsPanel->InitLanguageFont();
+    // The title scene's two words are set once at its start; a choice made over it renames them here.
+    if (foundation::MainScene* title = foundation::MainScene::action.get()) {
+        if (engine::Node* start = title->node().find("StartButton/Common_Start"))
+            foundation::SetLanguageText(*start, "Common_Start");
+        if (engine::Node* connect = title->node().find("Setting_Connect"))
+            foundation::SetLanguageText(*connect, "Setting_Connect");
+    }
 }
 
 }  // namespace settings

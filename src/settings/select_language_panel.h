@@ -1,7 +1,8 @@
 #pragma once
 /// The language choice, opened from the settings: eight switches in one group, each a language named in its own
 /// words. Switching one on makes it the interface language at once and keeps it for the next start; the map's
-/// button texts follow at once, and the settings' labels as this panel closes. Published in `panel` while open.
+/// button texts follow at once, and the settings' labels and the title scene's words as this panel closes.
+/// Published in `panel` while open.
 #include "ui/panel_declaration.h"
 
 #include <array>

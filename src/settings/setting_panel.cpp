@@ -78,6 +78,8 @@ void SettingPanel::InitLanguageFont() {
     text(detail.PrpText_Text, "Setting_PrpText");
     text(detail.TosText_Text, "Setting_TosText");
     text(detail.pushText_Text, "Setting_pushText");
+    text(detail.SupportText_Text, "Setting_SupportText");
+    text(detail.Setting_Connect_Text, "Setting_Connect");
 }
 
 void SettingPanel::hideMissingWays() {

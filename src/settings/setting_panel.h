@@ -2,7 +2,8 @@
 /// The settings panel, opened from the map's side menu: the music and sound switches, the notification switch,
 /// and the ways to the language choice, the help pages and the privacy and terms pages. Save and Load show a
 /// notice only: progress is kept on this device automatically, so neither moves any progress. A way whose panel
-/// this build lacks is not shown. Published in `panel` from its opening on.
+/// this build lacks is not shown. Support, the account link and the social buttons keep their generated handlers,
+/// which do nothing, and the shipped layout hides them. Published in `panel` from its opening on.
 #include "ui/panel_declaration.h"
 
 namespace settings {
@@ -25,6 +26,8 @@ namespace settings {
     WIDGET(SaveText, Text, "Panel_ft/bg_ft/S_SaveButton/SaveText")                             \
     WIDGET(LoadText, Text, "Panel_ft/bg_ft/S_LoadButton/LoadText")                             \
     WIDGET(UserIdText, Text, "Panel_ft/bg_ft/UserIdText")                                      \
+    WIDGET(SupportText, Text, "Panel_ft/bg_ft/S_SupportButton/SupportText")                    \
+    WIDGET(Setting_Connect, Text, "Panel_ft/bg_ft/S_Connect_Button/Setting_Connect_ft")        \
     BUTTON(S_Muisc_Button2, "Panel_ft/bg_ft/Switches/S_Muisc_Button2")                         \
     BUTTON(S_Sound_Button2, "Panel_ft/bg_ft/Switches/S_Sound_Button2")                         \
     BUTTON(S_LanguageButton, "Panel_ft/bg_ft/S_LanguageButton")                                \
@@ -33,7 +36,12 @@ namespace settings {
     BUTTON(S_TosButton, "Panel_ft/bg_ft/S_TosButton")                                          \
     BUTTON(S_SaveButton, "Panel_ft/bg_ft/S_SaveButton")                                        \
     BUTTON(S_LoadButton, "Panel_ft/bg_ft/S_LoadButton")                                        \
-    BUTTON(S_CloseButton, "Panel_ft/bg_ft/S_CloseButton")
+    BUTTON(S_CloseButton, "Panel_ft/bg_ft/S_CloseButton")                                      \
+    BUTTON(S_SupportButton, "Panel_ft/bg_ft/S_SupportButton")                                  \
+    BUTTON(S_Connect_Button, "Panel_ft/bg_ft/S_Connect_Button")                                \
+    BUTTON(login, "Panel_ft/bg_ft/login")                                                      \
+    BUTTON(Facebtn, "Panel_ft/bg_ft/Facebtn")                                                  \
+    BUTTON(twitterBtn, "Panel_ft/bg_ft/twitterBtn")
 // clang-format on
 VANTROPE_PANEL(Setting, SETTING_PANEL_WIDGETS)
 
@@ -48,8 +56,6 @@ public:
     static constexpr int pushOn = 3;
     /// The player id that the store's side keeps; read only.
     static constexpr const char* playerIdKey = "DB_GoogleID";
-
-    // The switches' pictures: the switch itself and the icon beside it.
 
     void InitUI() override;
     /// Sets the labels in the current language; the language panel calls it again as it closes.

@@ -224,6 +224,15 @@ TEST_F(SettingsTest, EachWayOfTheSettingsOpensItsPageAndSaveAndLoadOpenTheNotice
         EXPECT_EQ(panels(), Strings{"Setting"});
     }
     EXPECT_EQ(shownText("PrpText"), english("Setting_PrpText"));
+    // Support, the account link and the social buttons are in the panel but lead nowhere, so none is shown.
+    const settings::SettingPanel* panel = settings::SettingPanel::panel.get();
+    ASSERT_TRUE(panel);
+    for (const auto* button :
+         {&panel->detail.S_SupportButton_Button, &panel->detail.S_Connect_Button_Button, &panel->detail.login_Button,
+          &panel->detail.Facebtn_Button, &panel->detail.twitterBtn_Button}) {
+        ASSERT_TRUE(*button) << "a dead button is missing from the layout";
+        EXPECT_FALSE((*button)->node().activeInHierarchy()) << (*button)->node().name() << " is shown";
+    }
     // Save and Load open the notice, which says that progress is saved on this device by itself; OK closes it.
     for (const auto& [button, explain] :
          {std::pair{"S_SaveButton", "Notice_Explain1"}, std::pair{"S_LoadButton", "Notice_Explain2"}}) {
