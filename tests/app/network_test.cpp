@@ -70,7 +70,9 @@ TEST_F(Downloads, AFileLandsInTheSaveFolderWholeAndOnlyOnce) {
     started(game).GetAssetBundleObj("tip.txt", 0, base, 1);
     run(game, 1.5);
     EXPECT_FALSE(std::filesystem::exists(save / "tip.txt"));  // it waits 2 s first
-    run(game, 1.5);
+    // Then the request goes out; the server answers in real time, which a loaded machine may stretch.
+    run(game, 0.6);
+    for (int i = 0; i < 100 && !std::filesystem::exists(save / "tip.txt"); ++i) run(game, 0.1);
     EXPECT_EQ(readFile(save / "tip.txt"), "the bytes of a bundle");
 
     // A file that is there already is kept.
