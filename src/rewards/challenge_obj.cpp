@@ -214,6 +214,8 @@ void ChallengeObj::Btn2() {
         return;
     }
     user.delGold(skipPrice);
+    // The map's gold figure would still show the price as unspent.
+    if (map::LevelSceneUI* screen = map::LevelSceneUI::action.get()) screen->RefreshUI();
     data.SaveDBKey(keys::composed(skipUsedKey, today()), 1);
     data.SetChallenge(foundation::challengeCounterOf(data.dDataChallenge, *drawn), 0, true, *drawn);
     data.SetChallenge(titleKey_, 0, true, iNowID);

@@ -5,6 +5,7 @@
 #include "board_support.h"
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
+#include "engine/text/text.h"
 #include "foundation/challenge_draw.h"
 #include "foundation/data_manager.h"
 #include "foundation/table.h"
@@ -202,6 +203,12 @@ protected:
         return false;
     }
     std::string today() { return foundation::Util::GetNowTime_Day(); }
+    std::string mapGold() {
+        map::LevelSceneUI* screen = map::LevelSceneUI::action.get();
+        engine::Node* figure = screen ? screen->node().find("TopPanel/Gold/GoldGameParent") : nullptr;
+        auto* text = figure ? figure->get<engine::Text>() : nullptr;
+        return text ? text->text() : "(no gold figure)";
+    }
 
     std::filesystem::path save;
     std::optional<app::Driver> driver;
@@ -289,6 +296,7 @@ TEST_F(ChallengeMap, SkipCostsTenGoldOnceADayAndShortGoldOpensTheGoldShop) {
     openPanel();
     ASSERT_TRUE(tap(row(1) + "/N_SkipButton"));
     EXPECT_EQ(UserManager::Instance().getGold(), 15);
+    EXPECT_EQ(mapGold(), "15") << "the map behind the panel shows the gold that the skip left";
     const int drawn = slot(1);
     EXPECT_NE(drawn, starsTask);
     EXPECT_NE(drawn, passTask);
