@@ -1,6 +1,7 @@
 #include "rewards/chest_opening.h"
 
 #include "engine/core/log.h"
+#include "foundation/analytics.h"
 #include "foundation/data_manager.h"
 #include "foundation/economy_keys.h"
 #include "foundation/user_manager.h"
@@ -74,7 +75,7 @@ bool ChestOpening::grant(ChestTable::Reward reward) {
         case goldItem: user.addGold(n); break;
         case livesItem:
             user.addPower(n);
-            engine::log::info("{} lives given (lottery)", n);
+            foundation::analytics::event("Lives", "lottery", std::to_string(n));
             if (map::LevelSceneUI* screen = map::LevelSceneUI::action.get()) screen->RefreshUI();
             break;
         case unlimitedLivesItem:

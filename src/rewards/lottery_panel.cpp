@@ -294,6 +294,12 @@ engine::Routine LotteryPanel::closeLater(engine::Ref<LotteryPanel> self) {
     ui::UI::Instance().ClosePanel(*self);
 }
 
+void LotteryPanel::PayCloseUI() {
+    if (leaving()) return;
+    engine::log::info("lottery: closed for a purchase{}", LotteryDay::spinPaid() ? "; its paid spin waits" : "");
+    ui::UI::Instance().ClosePanel(*this);
+}
+
 void LotteryPanel::OnS_CloseButton() {
     if (!isgain) return;
     LotteryPanelBase::OnS_CloseButton();

@@ -62,6 +62,9 @@ public:
     void ActivateTheLuckyDraw();
     /// Shows the prize once the wheel has stopped on it, and closes the panel a little later.
     void RewardOver();
+    /// Closes the panel when a purchase is granted on the map. Nothing is lost: a spin not yet stopped stays paid
+    /// and resumes on the next opening, and a stopped one has been granted already.
+    void PayCloseUI();
 
     bool spinning() const { return bFloat && spun; }
     /// The slot index drawn in this opening, or -1.

@@ -14,6 +14,7 @@
 #include "map/level_scene_ui.h"
 #include "platform/store.h"
 #include "platform/wall_clock.h"
+#include "rewards/lottery_panel.h"
 #include "shop/offers/feizhu_panel.h"
 #include "shop/pay_loading.h"
 #include "shop/pay_manager.h"
@@ -322,8 +323,11 @@ void PayManager::AddGold(const std::string& PayKey) {
     // A large coin pack bought outside an activity takes the unlimited-lives offer, in the same step as the coins.
     if (pack.gold >= unlimitedOfferGold && row.text("isActivity") == "0")
         foundation::GameActivity::activity().closeUnlimitedLivesOffer();
-    if (DataManager::Instance().ChangeSceneType == foundation::EnumSceneType::LevelScene && pack.gold >= 1)
-        if (map::LevelSceneUI* screen = mapScreen()) screen->CreateGoldIcon(pack.gold);
+    if (DataManager::Instance().ChangeSceneType == foundation::EnumSceneType::LevelScene) {
+        if (pack.gold >= 1)
+            if (map::LevelSceneUI* screen = mapScreen()) screen->CreateGoldIcon(pack.gold);
+        if (rewards::LotteryPanel* wheel = rewards::LotteryPanel::panel.get()) wheel->PayCloseUI();
+    }
     user.addTopUpCount();
 }
 

@@ -262,6 +262,28 @@ TEST_F(WheelTest, TheSpinCountSelectsTheWeightColumn) {
     EXPECT_EQ(day.rowOfSlot(spinByVideo() + 1), 2);
 }
 
+// A purchase granted on the map while the wheel turns (the store may tell of one late) closes the wheel; the spin
+// paid for stays paid and turns again, for nothing more, on the next opening.
+TEST_F(WheelTest, APurchaseOnTheMapClosesTheWheelAndItsPaidSpinWaits) {
+    start("2027-08-20T09:00:00");
+    ask(*driver, "set DB_Lottey_DayNumber" + today() + " 3");
+    ask(*driver, "set db_gold 60");
+    ASSERT_TRUE(openWheel());
+    ASSERT_TRUE(tap(*driver, "pay_Button", pressed));
+    ASSERT_TRUE(visible("Stop_Button"));
+    ask(*driver, "message GoogleCallBack Vantrope_199_01#pkg#prod#token-wheel");
+    ask(*driver, "wait 1");
+    EXPECT_TRUE(panels(*driver).empty());
+    EXPECT_EQ(saved("DB_Lottey_ChargesPaid"), "1");
+    const int gold = UserManager::Instance().getGold();
+    EXPECT_GT(gold, 10) << "the pack was granted";
+    ASSERT_TRUE(openWheel());
+    EXPECT_TRUE(visible("Stop_Button"));
+    EXPECT_EQ(UserManager::Instance().getGold(), gold);
+    stopAndCollect();
+    EXPECT_EQ(LotteryDay::today().won().size(), 1u);
+}
+
 // The game is killed at moments of a gold spin: while the wheel turns, just after Stop, while it runs out, while
 // the prize shows and after the panel closed. A spin killed before Stop resumes on the next opening for free;
 // in every case the gold is paid once and the prize given once.
