@@ -18,8 +18,6 @@ namespace {
 
 constexpr long long secondsPerHour = 3600, secondsPerMinute = 60, hoursPerDay = 24;
 constexpr int fiveLives = 5;
-// The item picture of each timed booster (booster numbers and item numbers differ for some).
-constexpr int itemOfBooster[] = {0, 1, 4, 3, 2, 5, 9, 10, 11};
 
 template <typename T>
 engine::Ref<T> part(engine::Node& cell, std::string_view path) {
@@ -78,9 +76,8 @@ void beibaoScript::SetIcon(int icon, int count) {
     if (timed) {
         IconID = 0;
         iCount_ = 0;
-        const int booster = icon - timedCodes;
-        const bool known = booster > 0 && booster < int(std::size(itemOfBooster));
-        showPicture(Icon, known ? itemOfBooster[booster] : booster);
+        // A timed list is kept under its booster's item number, so that number is also its picture.
+        showPicture(Icon, icon - timedCodes);
         startRoutine(countDown(*this, count));
         return;
     }

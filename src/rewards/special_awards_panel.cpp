@@ -17,6 +17,7 @@ namespace rewards {
 namespace {
 
 constexpr const char* videoTag = "BoxFree";
+constexpr const char* emptyBoxPicture = "map/extras/awardBox";
 
 void text(const engine::Ref<engine::Text>& widget, const char* key) {
     if (widget) foundation::SetLanguageText(widget->node(), key);
@@ -80,9 +81,15 @@ void SpecialAwardsPanel::InitUI() {
 
 void SpecialAwardsPanel::offerNothing() {
     engine::log::info("special award: table TreasureBox has no row with a weight; nothing is offered");
-    detail.AwardsImage_Image->node().setActive(false);
+    // The caught box itself stands on the plate, with nothing beside it; the only way on is to close.
+    if (engine::world().resources().findPicture(emptyBoxPicture))
+        detail.AwardsImage_Image->setPicture(emptyBoxPicture);
+    else
+        detail.AwardsImage_Image->node().setActive(false);
+    detail.NumberText_Text->setText("");
     detail.OkButton_Button->node().setActive(false);
     text(detail.AdText_Text, "SpecialAwards_None");
+    text(detail.CloseText_Text, "Notice_OkText");
 }
 
 void SpecialAwardsPanel::onDestroy() {

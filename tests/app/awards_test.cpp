@@ -6,7 +6,10 @@
 #include "app/game_app.h"
 #include "app/store_card.h"
 #include "board_support.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/game_activity.h"
 #include "foundation/table.h"
@@ -48,9 +51,8 @@ foundation::Table treasureBox(const std::vector<int>& weights) {
 
 class AwardsTest : public testing::Test {
 protected:
-    void SetUp() override { shippedBox = DataManager::Instance().dDataTreasureBox; }
     void TearDown() override {
-        DataManager::Instance().dDataTreasureBox = shippedBox;
+        if (shippedBox) DataManager::Instance().dDataTreasureBox = *shippedBox;
         if (driver) {
             EXPECT_FALSE(driver->failed()) << ask(*driver, "state").dump();
         }
@@ -72,6 +74,8 @@ protected:
         for (const char* line : {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin1 1", "set DB_FirstLogin 1",
                                  "set DB_iNowPassLevelID 12", "settle"})
             ask(*driver, line);
+        // The game has loaded its tables by now; a test may change this one, and the next gets it back.
+        if (!shippedBox) shippedBox = DataManager::Instance().dDataTreasureBox;
     }
     std::vector<std::string> panels() {
         std::vector<std::string> open;
@@ -111,7 +115,7 @@ protected:
 
     std::filesystem::path folder;
     std::optional<app::Driver> driver;
-    foundation::Table shippedBox;
+    std::optional<foundation::Table> shippedBox;
 };
 
 TEST_F(AwardsTest, TheFlyingBoxOpensTheAwardThatAWholeVideoPaysOnceAndAClosedOneNot) {
@@ -262,10 +266,14 @@ TEST_F(AwardsTest, ABackpackWithMoreThanTwelveEntriesShowsTheFirstTwelve) {
     // Ten held items, then the first two timed boosters; the third does not fit.
     EXPECT_EQ(cellCodes(), (std::vector<int>{1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 0, 0}));
     const auto& cells = rewards::BeiBaoPanel::panel->shownCells();
-    for (int i : {10, 11}) {
+    // A timed cell wears the picture of the item its list is kept under: list 1 the spoon, list 2 the shuffle.
+    for (const auto& [i, item] : {std::pair{10, 1}, std::pair{11, 2}}) {
         ASSERT_TRUE(cells[i]);
         EXPECT_TRUE(cells[i]->node().find("Time")->activeSelf()) << "cell " << i + 1;
         EXPECT_FALSE(cells[i]->node().find("NullObj")->activeSelf()) << "cell " << i + 1;
+        const auto* picture = cells[i]->node().at("Image").require<engine::Image>().picture();
+        EXPECT_EQ(picture, engine::world().resources().findPicture("items/items/item" + std::to_string(item)))
+            << "cell " << i + 1;
     }
 }
 
