@@ -11,6 +11,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/table.h"
 #include "foundation/user_manager.h"
+#include "holdings.h"
 #include "rewards/chest_opening.h"
 #include "rewards/chest_panel.h"
 #include "rewards/chest_table.h"
@@ -35,27 +36,10 @@ using rewards::ChestOpening;
 using rewards::ChestTable;
 using test::ask;
 
-constexpr int itemCount = 11;
-constexpr std::int64_t halfHour = 1800;
 constexpr double openingSeconds = 3;  // the opening clip and the last card's flight, with room to spare
 
-/// What the player holds of each reward item, 1 to 11 (index 0 unused); unlimited lives in half hours.
-using Holdings = std::array<std::int64_t, itemCount + 1>;
-
-Holdings holdings() {
-    UserManager& user = UserManager::Instance();
-    Holdings held{};
-    held[1] = user.getSkill_spoon();
-    held[2] = user.getSkill_xipai();
-    held[3] = user.getSkill_brush();
-    held[4] = user.getSkill_dropper();
-    held[5] = user.getSkill_cream();
-    held[6] = user.getGold();
-    held[7] = user.getPower();
-    held[8] = (user.getLoveInfinite() + halfHour / 2) / halfHour;
-    for (int i = 0; i < 3; ++i) held[9 + i] = user.getSkill_play(i + 1);
-    return held;
-}
+using test::Holdings;
+using test::holdings;
 
 Holdings gainOf(const Holdings& before, const Holdings& after) {
     Holdings gain{};

@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "foundation/data_manager.h"
 #include "foundation/user_manager.h"
+#include "holdings.h"
 #include "rewards/sign_ladder.h"
 #include "rewards/sign_panel.h"
 #include "ui/ui.h"
@@ -24,25 +25,9 @@ using test::ask;
 
 constexpr int secondsADay = 86400;
 constexpr int itemCount = 11;
-constexpr std::int64_t halfHour = 1800;
 
-/// What the player holds of each reward item, 1 to 11 (index 0 unused); unlimited lives in half hours.
-using Holdings = std::array<std::int64_t, itemCount + 1>;
-
-Holdings holdings() {
-    UserManager& user = UserManager::Instance();
-    Holdings held{};
-    held[1] = user.getSkill_spoon();
-    held[2] = user.getSkill_xipai();
-    held[3] = user.getSkill_brush();
-    held[4] = user.getSkill_dropper();
-    held[5] = user.getSkill_cream();
-    held[6] = user.getGold();
-    held[7] = user.getPower();
-    held[8] = (user.getLoveInfinite() + halfHour / 2) / halfHour;
-    for (int i = 0; i < 3; ++i) held[9 + i] = user.getSkill_play(i + 1);
-    return held;
-}
+using test::Holdings;
+using test::holdings;
 
 /// The gain that a day of the ladder must bring, from the game's own table.
 Holdings expectedGain(int day) {

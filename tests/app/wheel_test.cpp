@@ -7,6 +7,7 @@
 #include "foundation/table.h"
 #include "foundation/user_manager.h"
 #include "foundation/util.h"
+#include "holdings.h"
 #include "platform/ads_network.h"
 #include "rewards/lottery_day.h"
 #include "rewards/lottery_panel.h"
@@ -30,35 +31,17 @@ using rewards::LotteryPanel;
 using test::ask;
 
 constexpr double fullVideo = AdsNetwork::videoSeconds + 0.2;
-constexpr int itemCount = 14;
-constexpr std::int64_t halfHour = 1800;
 // From Stop to the prize: the turn under way, the longest run-out, and a little more.
 constexpr double stopToPrize = LotteryPanel::turnSeconds + 2 + 0.2 * 7 + 0.3;
 // A panel's button acts once its press has played.
 constexpr double pressed = DataManager::btnAnimationTime + 0.05;
 constexpr double prizeToClose = LotteryPanel::closeAfterPrizeSeconds + 0.8;
 
-/// What the player holds of each prize item (index = item number); unlimited lives in half hours, under 8.
-using Holdings = std::array<std::int64_t, itemCount + 1>;
-
-Holdings holdings() {
-    UserManager& user = UserManager::Instance();
-    Holdings held{};
-    held[1] = user.getSkill_spoon();
-    held[2] = user.getSkill_xipai();
-    held[3] = user.getSkill_brush();
-    held[4] = user.getSkill_dropper();
-    held[5] = user.getSkill_cream();
-    held[6] = user.getGold();
-    held[7] = user.getPower();
-    held[8] = (user.getLoveInfinite() + halfHour / 2) / halfHour;
-    for (int i = 0; i < 3; ++i) held[9 + i] = user.getSkill_play(i + 1);
-    return held;
-}
+using test::Holdings;
+using test::holdings;
 
 void addPrize(Holdings& held, const LotteryDay::Prize& prize) {
-    // Both unlimited-lives items are kept as one end instant.
-    held[prize.item == 14 ? 8 : prize.item] += prize.count;
+    test::addReward(held, prize.item, prize.count);
 }
 
 std::filesystem::path saveFolder(const std::string& name) {
