@@ -193,6 +193,24 @@ void LevelManager::LoadLevelData(bool bwww, std::string_view swwwstr) {
     data.bLoseTip = false;
 }
 
+void LevelManager::LoadLevelForEditing(std::string_view text, const std::string& file) {
+    isNetLoadOver = false;
+    reset(DataManager::iSelectNowLv);
+    Json parsed;
+    try {
+        parsed = Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw engine::DataError(file + ": not a level file: " + error.what());
+    }
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = false; }
+    } restore{forEditor_};
+    forEditor_ = true;
+    readLevel(&parsed, file);
+    isNetLoadOver = true;
+}
+
 void LevelManager::chooseFile(int level, std::string& name) {
     DataManager& data = DataManager::Instance();
     for (auto& list : data.level) list.clear();
@@ -255,14 +273,16 @@ void LevelManager::readLevel(const void* json, const std::string& file) {
     bLose = true;
 
     iConfigMove = iNowMove = level.integer({"Objective", "imove"});
-    DataManager::HaveFeizhu = false;
-    DataManager::SkillRow = DataManager::SkillCol = -1;
-    data.bRetryAdd2Skill = false;
-    applyReplayHelp(iLevelIndex);
+    if (!forEditor_) {
+        DataManager::HaveFeizhu = false;
+        DataManager::SkillRow = DataManager::SkillCol = -1;
+        data.bRetryAdd2Skill = false;
+        applyReplayHelp(iLevelIndex);
 
-    DataManager::WininrowPanelOpenReward = false;
-    DataManager::WininrowCount = data.GetDBKey("DB_WininrowCount", 0);
-    if (iLevelIndex > foundation::UserManager::Instance().iNowPassLevelID) data.SaveDBKey("DB_WininrowCount", 0);
+        DataManager::WininrowPanelOpenReward = false;
+        DataManager::WininrowCount = data.GetDBKey("DB_WininrowCount", 0);
+        if (iLevelIndex > foundation::UserManager::Instance().iNowPassLevelID) data.SaveDBKey("DB_WininrowCount", 0);
+    }
 
     bDIBAN = false;
     ilevelMove = iConfigMove;
@@ -314,7 +334,7 @@ void LevelManager::readLevel(const void* json, const std::string& file) {
                       ? root["iPandaScore"].get<int>()
                       : defaultPandaScore;
     gemSpawnChance = level.pairs({"gemSpawnChance"});
-    applyColourHelp(iLevelIndex);
+    if (!forEditor_) applyColourHelp(iLevelIndex);
     for (const char* colour : {"A", "B", "C", "D", "E", "F"}) gemSpawnChanceAll.push_back({colour, 1});
 
     GribVisibleSize = {level.integer({"board", "visibleSize", "width"}),

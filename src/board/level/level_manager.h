@@ -41,6 +41,10 @@ public:
     /// missing or malformed file throws `engine::DataError` naming the file and the key, and `isNetLoadOver` stays
     /// false.
     void LoadLevelData(bool bwww = false, std::string_view swwwstr = {});
+    /// Reads a level text into the model for the level editor: the same reading and checks as `LoadLevelData`,
+    /// but nothing of a play happens. The player's save, the win streak, the replay help and the colour help are
+    /// left alone, so the model holds the file as written. Throws as `LoadLevelData`.
+    void LoadLevelForEditing(std::string_view text, const std::string& file);
     /// The packed file of level `n`: "lv" + n, with "_1" for levels 1 to 100.
     static std::string levelFileName(int n, int levelSet);
     /// Fills the scripted drop lists from table "1", "1_1", "2" or "2_1".
@@ -100,6 +104,8 @@ private:
     void applyReplayHelp(int level);
     void readLevel(const void* json, const std::string& file);
     void applyColourHelp(int level);
+
+    bool forEditor_ = false;  // reading for the editor: no play is counted or helped
 };
 
 /// The score constants of blasts and boosters, and the small score operations.
