@@ -12,6 +12,7 @@
 #include "foundation/table.h"
 #include "foundation/user_manager.h"
 #include "holdings.h"
+#include "kill_support.h"
 #include "rewards/chest_opening.h"
 #include "rewards/chest_panel.h"
 #include "rewards/chest_table.h"
@@ -19,14 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -327,41 +324,17 @@ TEST(ChestKilled, AKillWhileTheChestOpensLeavesAllOfItOrNone) {
         SCOPED_TRACE(stepsBeforeKill);
         const auto save = saveFolder("killed-" + std::to_string(stepsBeforeKill));
         std::filesystem::remove_all(save);
-        int told[2], word[2];
-        ASSERT_EQ(::pipe(told), 0);
-        ASSERT_EQ(::pipe(word), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(told[0]);
-            ::close(word[1]);
-            const auto stepped = [&] {
-                char byte = 1;
-                if (::write(told[1], &byte, 1) != 1 || ::read(word[0], &byte, 1) != 1) ::_exit(2);
-            };
+        test::killAtMoment(stepsBeforeKill, [&](const test::Reached& reached) {
             app::Driver driver(onSave(save));
             openMap(driver, 0, 5);
-            stepped();
+            reached();
             ask(driver, "tap ChestBtn");
             for (;;) {
-                stepped();
+                reached();
                 ask(driver, "wait 0.016");
             }
-        }
-        ::close(told[1]);
-        ::close(word[0]);
-        char byte = 0;
-        for (int step = 0;; ++step) {
-            ASSERT_EQ(::read(told[0], &byte, 1), 1) << "the game ended before it was killed";
-            if (step == stepsBeforeKill) break;
-            ASSERT_EQ(::write(word[1], &byte, 1), 1);
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(told[0]);
-        ::close(word[1]);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        });
+        if (HasFatalFailure()) return;
 
         app::Driver after(onSave(save));
         ask(after, "settle");

@@ -8,16 +8,13 @@
 #include "foundation/data_manager.h"
 #include "foundation/native_messages.h"
 #include "foundation/user_manager.h"
+#include "kill_support.h"
 #include "platform/wall_clock.h"
 #include "shop/pay_loading.h"
 #include "shop/pay_manager.h"
 #include "ui/ui.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
 
 namespace {
 
@@ -272,44 +269,19 @@ TEST(StoreKilled, AKillDuringAPurchaseLeavesAllOfThePackOrNone) {
         SCOPED_TRACE(stepsBeforeKill);
         const auto save = saveFolder("store-killed-" + std::to_string(stepsBeforeKill));
         std::filesystem::remove_all(save);
-        // The game tells the test after each step of the purchase and waits for its word to take the next.
-        int told[2], word[2];
-        ASSERT_EQ(::pipe(told), 0);
-        ASSERT_EQ(::pipe(word), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(told[0]);
-            ::close(word[1]);
-            const auto stepped = [&] {
-                char byte = 1;
-                if (::write(told[1], &byte, 1) != 1 || ::read(word[0], &byte, 1) != 1) ::_exit(2);
-            };
+        test::killAtMoment(stepsBeforeKill, [&](const test::Reached& reached) {
             app::Driver driver(onSave(save));
             openMap(driver, 500);
             shop::PayManager::Instance().Pay(key);
             ask(driver, "settle");
-            stepped();
+            reached();
             ask(driver, "tap Store/Buy");
             for (;;) {
-                stepped();
+                reached();
                 ask(driver, "wait 0.016");
             }
-        }
-        ::close(told[1]);
-        ::close(word[0]);
-        char byte = 0;
-        for (int step = 0;; ++step) {
-            ASSERT_EQ(::read(told[0], &byte, 1), 1) << "the game ended before it was killed";
-            if (step == stepsBeforeKill) break;
-            ASSERT_EQ(::write(word[1], &byte, 1), 1);
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(told[0]);
-        ::close(word[1]);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        });
+        if (HasFatalFailure()) return;
 
         app::Driver after(onSave(save));
         ask(after, "settle");

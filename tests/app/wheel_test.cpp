@@ -8,16 +8,14 @@
 #include "foundation/user_manager.h"
 #include "foundation/util.h"
 #include "holdings.h"
+#include "kill_support.h"
 #include "platform/ads_network.h"
 #include "rewards/lottery_day.h"
 #include "rewards/lottery_panel.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 #include <array>
-#include <csignal>
 #include <set>
 
 namespace {
@@ -288,18 +286,7 @@ TEST(WheelKilled, AQuitAtAnyMomentOfASpinLosesAndDoublesNothing) {
         SCOPED_TRACE(killAt);
         const auto save = saveFolder("killed-" + std::to_string(killAt));
         std::filesystem::remove_all(save);
-        int told[2], word[2];
-        ASSERT_EQ(::pipe(told), 0);
-        ASSERT_EQ(::pipe(word), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(told[0]);
-            ::close(word[1]);
-            const auto stepped = [&] {
-                char byte = 1;
-                if (::write(told[1], &byte, 1) != 1 || ::read(word[0], &byte, 1) != 1) ::_exit(2);
-            };
+        test::killAtMoment(killAt, [&](const test::Reached& reached) {
             app::Driver driver(optionsAt(save, time));
             openMap(driver);
             ask(driver, "set DB_Lottey_DayNumber" + foundation::Util::GetNowTime_Day() + " 3");
@@ -308,24 +295,10 @@ TEST(WheelKilled, AQuitAtAnyMomentOfASpinLosesAndDoublesNothing) {
             for (int moment = 0; moment < momentCount; ++moment) {
                 if (moment == 1 && !tap(driver, "Stop_Button", 0)) ::_exit(4);
                 ask(driver, "wait " + std::to_string(moments[moment]));
-                stepped();
+                reached();
             }
-            ::_exit(0);
-        }
-        ::close(told[1]);
-        ::close(word[0]);
-        char byte = 0;
-        for (int moment = 0;; ++moment) {
-            ASSERT_EQ(::read(told[0], &byte, 1), 1) << "the game ended before it was killed";
-            if (moment == killAt) break;
-            ASSERT_EQ(::write(word[1], &byte, 1), 1);
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(told[0]);
-        ::close(word[1]);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        });
+        if (HasFatalFailure()) return;
 
         app::Driver after(optionsAt(save, time));
         openMap(after);
