@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -45,6 +46,22 @@ inline nlohmann::json ask(app::Driver& driver, const std::string& command) {
     auto answer = nlohmann::json::parse(driver.run(command));
     if (!answer.value("ok", false)) throw std::runtime_error(command + ": " + answer.dump());
     return answer;
+}
+
+/// The types of the panels open, the top one last.
+inline std::vector<std::string> panels(app::Driver& driver) {
+    std::vector<std::string> open;
+    const nlohmann::json state = ask(driver, "state");
+    for (const nlohmann::json& type : state["panels"]) open.push_back(type.get<std::string>());
+    return open;
+}
+
+/// Taps the visible widget whose path ends with `name`, then lets `wait` seconds pass; false when there is none to
+/// tap.
+inline bool tap(app::Driver& driver, const std::string& name, double wait = 0.8) {
+    const nlohmann::json answer = nlohmann::json::parse(driver.run("tap " + name));
+    if (wait > 0) ask(driver, "wait " + std::to_string(wait));
+    return answer["ok"].get<bool>();
 }
 
 /// Marks today's sign-in reward as taken, so that a returning player's map opens no sign-in of its own: for tests

@@ -178,17 +178,8 @@ protected:
         driver.reset();
         std::filesystem::remove_all(save);
     }
-    std::vector<std::string> panels() {
-        std::vector<std::string> open;
-        const json state = ask(*driver, "state");
-        for (const json& type : state["panels"]) open.push_back(type.get<std::string>());
-        return open;
-    }
-    bool tap(const std::string& name, double wait = 0.8) {
-        const json answer = json::parse(driver->run("tap " + name));
-        ask(*driver, "wait " + std::to_string(wait));
-        return answer["ok"].get<bool>();
-    }
+    std::vector<std::string> panels() { return test::panels(*driver); }
+    bool tap(const std::string& name, double wait = 0.8) { return test::tap(*driver, name, wait); }
     /// Opens the panel from the map's challenge button, as the player does.
     void openPanel() {
         while (!panels().empty()) ASSERT_TRUE(tap("S_CloseButton"));

@@ -83,17 +83,8 @@ protected:
         ask(*driver, "settle");
         ask(*driver, "wait 1");
     }
-    std::vector<std::string> panels() {
-        std::vector<std::string> open;
-        const json state = ask(*driver, "state");
-        for (const json& type : state["panels"]) open.push_back(type.get<std::string>());
-        return open;
-    }
-    bool tap(const std::string& name, double wait = 0.8) {
-        const json answer = json::parse(driver->run("tap " + name));
-        ask(*driver, "wait " + std::to_string(wait));
-        return answer["ok"].get<bool>();
-    }
+    std::vector<std::string> panels() { return test::panels(*driver); }
+    bool tap(const std::string& name, double wait = 0.8) { return test::tap(*driver, name, wait); }
     bool visible(const std::string& name) {
         const json widgets = ask(*driver, "widgets")["widgets"];
         for (const json& widget : widgets)

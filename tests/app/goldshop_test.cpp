@@ -45,12 +45,7 @@ protected:
         ASSERT_TRUE(answer["ok"].get<bool>()) << name << ": " << answer.dump();
         ask(*driver, "wait 0.8");
     }
-    std::vector<std::string> panels() {
-        std::vector<std::string> open;
-        const json state = ask(*driver, "state");
-        for (const json& type : state["panels"]) open.push_back(type.get<std::string>());
-        return open;
-    }
+    std::vector<std::string> panels() { return test::panels(*driver); }
     bool frontIs(const std::string& type) {
         const auto open = panels();
         return !open.empty() && open.back() == type;

@@ -210,8 +210,7 @@ TEST(MapUi, OnlyButtonsWithAPanelShow) {
         ask(driver, "settle");
         // The shipped game has the settings of the menu, the sign-in and the wheel; the shops are there (with
         // full lives the lives shop is not offered), and the free-gold video is ready.
-        for (const char* hidden : {"addStar", "freeBtn1"})
-            EXPECT_TRUE(widget(driver, hidden).is_null()) << hidden;
+        for (const char* hidden : {"addStar", "freeBtn1"}) EXPECT_TRUE(widget(driver, hidden).is_null()) << hidden;
         for (const char* shown : {"SetBtn", "addGold", "ShopBtn", "SignBtn", "LotterUIBtn", "freebtn"})
             EXPECT_FALSE(widget(driver, shown).is_null()) << shown;
         EXPECT_EQ(shownText(driver, "LoveText"), "5");

@@ -56,12 +56,7 @@ protected:
         ASSERT_TRUE(answer["ok"].get<bool>()) << name << ": " << answer.dump();
         ask(*driver, "wait " + std::to_string(wait));
     }
-    std::vector<std::string> panels() {
-        std::vector<std::string> open;
-        const json state = ask(*driver, "state");
-        for (const json& type : state["panels"]) open.push_back(type.get<std::string>());
-        return open;
-    }
+    std::vector<std::string> panels() { return test::panels(*driver); }
     /// The text of the front panel's node at `path`.
     std::string text(const std::string& path) {
         engine::Node* node =

@@ -74,17 +74,8 @@ protected:
                                         "set DB_Sgin_" + day + " 1", std::string("settle")})
             ask(*driver, line);
     }
-    std::vector<std::string> panels() {
-        std::vector<std::string> open;
-        const json state = ask(*driver, "state");
-        for (const json& type : state["panels"]) open.push_back(type.get<std::string>());
-        return open;
-    }
-    bool tap(const std::string& name, double wait = 0.8) {
-        const json answer = json::parse(driver->run("tap " + name));
-        if (wait > 0) ask(*driver, "wait " + std::to_string(wait));
-        return answer["ok"].get<bool>();
-    }
+    std::vector<std::string> panels() { return test::panels(*driver); }
+    bool tap(const std::string& name, double wait = 0.8) { return test::tap(*driver, name, wait); }
     void open(const std::string& type) {
         ask(*driver, "open " + type);
         ask(*driver, "wait 0.8");

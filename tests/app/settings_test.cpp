@@ -59,12 +59,7 @@ protected:
         ask(*driver, "key Escape");
         ask(*driver, "wait 0.8");
     }
-    std::vector<std::string> panels() {
-        std::vector<std::string> open;
-        const json state = ask(*driver, "state");
-        for (const json& type : state["panels"]) open.push_back(type.get<std::string>());
-        return open;
-    }
+    std::vector<std::string> panels() { return test::panels(*driver); }
     std::string scene() { return ask(*driver, "state")["scene"].get<std::string>(); }
     bool quitAsked() { return driver->app().services().quitRequested(); }
     /// The text shown by the widget whose path ends with `name`, or nothing when none shows.

@@ -69,18 +69,9 @@ protected:
         driver.reset();
         std::filesystem::remove_all(save);
     }
-    std::vector<std::string> panels() {
-        std::vector<std::string> open;
-        const json state = ask(*driver, "state");
-        for (const json& type : state["panels"]) open.push_back(type.get<std::string>());
-        return open;
-    }
+    std::vector<std::string> panels() { return test::panels(*driver); }
     /// Taps a visible widget; answers false when there is none to tap.
-    bool tap(const std::string& name, double wait = 0.8) {
-        const json answer = json::parse(driver->run("tap " + name));
-        ask(*driver, "wait " + std::to_string(wait));
-        return answer["ok"].get<bool>();
-    }
+    bool tap(const std::string& name, double wait = 0.8) { return test::tap(*driver, name, wait); }
     void closeAll() {
         while (!panels().empty()) ASSERT_TRUE(tap("S_CloseButton"));
     }

@@ -65,18 +65,9 @@ void openMap(app::Driver& driver) {
     ask(driver, "wait 1");
 }
 
-bool tap(app::Driver& driver, const std::string& name, double wait = 0.8) {
-    const json answer = json::parse(driver.run("tap " + name));
-    ask(driver, "wait " + std::to_string(wait));
-    return answer["ok"].get<bool>();
-}
+using test::tap;
 
-std::vector<std::string> panels(app::Driver& driver) {
-    std::vector<std::string> open;
-    const json state = ask(driver, "state");
-    for (const json& type : state["panels"]) open.push_back(type.get<std::string>());
-    return open;
-}
+using test::panels;
 
 class WheelTest : public testing::Test {
 protected:
