@@ -11,6 +11,7 @@
 #include "hud/game_ui.h"
 #include "map/level_scene_ui.h"
 #include "map/map_btnscript_fun.h"
+#include "ui/award_picture.h"
 #include "ui/base_ui_animation.h"
 #include "ui/ui.h"
 #include "ui/ui_sound.h"
@@ -31,18 +32,6 @@ constexpr const char* missingMark = "*";
 void setText(engine::Node* node, const std::string& text) {
     if (node)
         if (auto* shown = node->get<engine::Text>()) shown->setText(text);
-}
-
-void setPicture(engine::Node* node, int item) {
-    if (!node) return;
-    auto* image = node->get<engine::Image>();
-    const std::string picture = std::string(ui::BaseUIAnimation::awardPicturePrefix) + std::to_string(item);
-    const bool known = image && engine::world().resources().findPicture(picture);
-    if (known)
-        image->setPicture(picture);
-    else
-        engine::log::error("chest: no picture {} for a reward", picture);
-    node->setActive(known);
 }
 
 // The missing points put into the sentence in place of its mark.
@@ -151,7 +140,7 @@ void baoxiangPanel::showNext() {
     card->setPosition(chestMouth);
     card->setScale(1);
     card->setActive(true);
-    setPicture(card->find("icon"), skillid);
+    ui::showAwardPicture(card->find("icon"), skillid, "chest");
     setText(card->find("number"), "x" + std::to_string(number22));
     if (engine::Node* name = card->find("nametitle"))
         foundation::SetLanguageText(*name, i == 0 ? std::string("Coins_Name") : nameKey(skillid));

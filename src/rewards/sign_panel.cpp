@@ -8,6 +8,7 @@
 #include "foundation/language.h"
 #include "map/level_scene_ui.h"
 #include "map/map_controller.h"
+#include "ui/award_picture.h"
 #include "ui/base_ui_animation.h"
 #include "ui/ui.h"
 #include "ui/ui_sound.h"
@@ -33,18 +34,6 @@ constexpr float tickPunchElasticity = 0.7f;
 void setText(engine::Node* node, const std::string& text) {
     if (node)
         if (auto* shown = node->get<engine::Text>()) shown->setText(text);
-}
-
-void setPicture(engine::Node* node, int item) {
-    if (!node) return;
-    auto* image = node->get<engine::Image>();
-    const std::string picture = std::string(ui::BaseUIAnimation::awardPicturePrefix) + std::to_string(item);
-    const bool known = image && engine::world().resources().findPicture(picture);
-    if (known)
-        image->setPicture(picture);
-    else
-        engine::log::error("sign-in: no picture {} for a day's reward", picture);
-    node->setActive(known);
 }
 
 }  // namespace
@@ -77,7 +66,7 @@ void SignPanel::InitDay() {
         if (day < SignLadder::days) {
             if (!rewards.empty()) {
                 setText(shown->find("num"), "x" + std::to_string(rewards[0].count));
-                setPicture(shown->find("Image"), rewards[0].item);
+                ui::showAwardPicture(shown->find("Image"), rewards[0].item, "sign-in");
             }
         } else {
             for (int i = 0; i < bigDayShown; ++i) {
@@ -87,7 +76,7 @@ void SignPanel::InitDay() {
                 if (engine::Node* count = shown->find("num" + n)) count->setActive(has);
                 if (!has) continue;
                 setText(shown->find("num" + n), "x" + std::to_string(rewards[i].count));
-                setPicture(shown->find("Image" + n), rewards[i].item);
+                ui::showAwardPicture(shown->find("Image" + n), rewards[i].item, "sign-in");
             }
         }
         // Day 7 is marked only on the day it was taken; afterwards the ladder stands at 0 again.
