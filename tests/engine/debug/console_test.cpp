@@ -196,4 +196,17 @@ TEST_F(DebugTest, FrameRatesFollowAMovedClock) {
     EXPECT_THAT(engine::log::takeErrors(), ElementsAre("FramesPerSecond needs a GUIText component!"));
 }
 
+TEST_F(DebugTest, TheClearButtonEmptiesTheConsoleByThePointer) {
+    engine::Console& log = console();
+    log.handleLog("hello", "", engine::Console::Kind::log);
+    log.setVisible(true);
+    drawnStep();
+    // The button sits at the bottom left of the window that fills the screen within its margin.
+    world.input().queue({.kind = engine::InputEvent::Kind::press, .pixel = {60, 1226}});
+    drawnStep();
+    world.input().queue({.kind = engine::InputEvent::Kind::release, .pixel = {60, 1226}});
+    drawnStep();
+    drawnStep();
+    EXPECT_TRUE(log.entries().empty());
+}
 }  // namespace
