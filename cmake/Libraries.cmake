@@ -13,6 +13,7 @@ pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
 
 # These libraries live in the system's include folders, where any file could reach them. A target that links
 # `no_backends` finds a header that refuses to compile in their place.

@@ -164,12 +164,18 @@ void GameApp::start() {
     }
     try {
         world_->loadSceneNow(startScene);
+        if (options_.developer) placeConsole();
         AdCards::create(*world_, *adsNetwork_);
         // The ad entry starts with the game, so that a video is loading before a button asks for one.
         ads::AdsAll::Instance();
     } catch (const std::exception& error) {
         throw StartError(error.what());
     }
+}
+
+void GameApp::placeConsole() {
+    // One console for the whole run, so that it holds the lines of every scene; it shows itself in its own scenes.
+    world_->instantiate("Debug/Console").keepAcrossLoads();
 }
 
 void GameApp::announceStorePrices() {

@@ -74,6 +74,8 @@ private:
     void openSave();
     void makeWorld();
     void announceStorePrices();
+    /// The log console of the developer tools, under `--developer` only.
+    void placeConsole();
 
     Options options_;
     Mode mode_;

@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/clip/clip_system.h"
 #include "engine/clip/components.h"
+#include "engine/debug/components.h"
 #include "engine/particles/components.h"
 #include "engine/particles/particle_system.h"
 #include "engine/text/components.h"
@@ -32,6 +33,7 @@ void registerComponents() {
         engine::registerUiComponents();
         engine::registerTextComponents();
         engine::registerClipComponents();
+        engine::registerDebugComponents();
         engine::registerParticleComponents();
         foundation::registerFoundationComponents();
         ui::registerSoundComponents();

@@ -5,6 +5,8 @@
 /// that they did not expect. Safe to call from any thread.
 #include <fmt/format.h>
 
+#include <functional>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,14 @@ template <typename... Args>
 void error(fmt::format_string<Args...> format, Args&&... args) {
     error(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
 }
+
+/// What a line is, for those who hear the log.
+enum class Kind { info, error };
+using Listener = std::function<void(Kind kind, std::string_view line)>;
+/// Hears every line logged from now on, on the thread that logs it, until removed by the returned id. A line that
+/// a listener logs itself is not heard again.
+int addListener(Listener listener);
+void removeListener(int id);
 
 /// Whether lines reach standard error. Errors are recorded either way.
 void setPrinted(bool printed);

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/collider.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/gradient.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -32,6 +33,7 @@ void registerUiComponents() {
         registerComponent<Blocker>("Blocker");
         registerComponent<Collider>("Collider");
         registerComponent<Gradient>("Gradient");
+        registerComponent<Dropdown>("Dropdown");
         return true;
     }();
     (void)registered;
