@@ -27,6 +27,7 @@
 #include "platform/store.h"
 #include "platform/wall_clock.h"
 #include "settings/back_key.h"
+#include "settings/developer_page.h"
 #include "shop/pay_manager.h"
 
 #include <fmt/format.h>
@@ -96,6 +97,8 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     lendAds(adsNetwork_.get(), host_.get());
     foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
     foundation::DataManager::updateCheckAddress = host_->addresses.updateCheck;
+    settings::DeveloperPage::address = host_->addresses.developerPage;
+    settings::DeveloperPage::word = host_->developerWord;
     ads::DataGame::configure(*host_);
     ads::HouseLinks::promotionList = host_->addresses.promotionList;
     ads::HouseLinks::storePage = host_->addresses.storePage;

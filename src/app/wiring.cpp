@@ -19,6 +19,7 @@
 #include "foundation/components.h"
 #include "map/map_components.h"
 #include "rewards/rewards_components.h"
+#include "settings/gift_code_components.h"
 #include "settings/settings_components.h"
 #include "shop/offers/offer_components.h"
 #include "shop/pay_manager.h"
@@ -50,6 +51,7 @@ void registerComponents() {
         shop::registerOfferComponents();
         rewards::registerRewardComponents();
         settings::registerSettingsComponents();
+        settings::registerGiftCodeComponents();
         return true;
     }();
     (void)registered;

@@ -99,6 +99,7 @@ public:
     static inline bool isLocalDataLeve = false;  // developer switch: level files from `Net_Address`
     static inline std::string Net_Address;       // base of the developer downloads: the shipped data folder
     static inline bool isPlayDebug = false;      // developer switch of the in-level debug button
+    static inline bool IsplayAd = false;         // developer switch of the rewarded-video log line
     static constexpr bool b_isGoolge = true;     // the store edition of this build
     static constexpr bool b_isIOS = false;
     bool b_openGoolgeVideo = true;

@@ -25,13 +25,14 @@
 ///   which does nothing except `OnS_CloseButton`, which closes this panel with its exit slide.
 ///
 /// A widget's name is its object's name; its kind is a type of `ui::widgets` (Node for the object itself, Image,
-/// Text, Button, CanvasGroup, Toggle, Slider, ScrollView, Layout). The panel class is made known to templates with
+/// Text, Button, CanvasGroup, Toggle, Slider, ScrollView, Layout, InputField). The panel class is made known to templates with
 /// `engine::registerComponent<PausePanel>("PausePanel")`, and the template's root names it: `"PausePanel": {}`.
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -43,6 +44,7 @@ namespace ui::widgets {
 using engine::Button;
 using engine::CanvasGroup;
 using engine::Image;
+using engine::InputField;
 using engine::Layout;
 using engine::Node;
 using engine::ScrollView;

@@ -110,6 +110,9 @@ PointMapping Host::pointMapping() const {
 }
 
 void Host::pumpEvents() {
+    // Typed text reaches the game only while a field asks for it, so keys stay keys the rest of the time.
+    const bool wanted = world_.input().textWanted();
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
     events_.pump(pointMapping());
 }
 

@@ -38,6 +38,10 @@ public:
     void setShielded(bool shielded) { shielded_ = shielded; }
     bool shielded() const { return shielded_; }
 
+    /// A text field has the keyboard: the window then takes typed text (and a phone would show its keyboard).
+    void setTextWanted(bool wanted) { textWanted_ = wanted; }
+    bool textWanted() const { return textWanted_; }
+
 private:
     std::deque<InputEvent> queue_;
     Vec2 pixel_{-1, -1};
@@ -45,6 +49,7 @@ private:
     bool pressed_ = false;
     bool released_ = false;
     bool shielded_ = false;
+    bool textWanted_ = false;
     std::vector<std::string> keys_;
     std::string typed_;
     float wheel_ = 0;

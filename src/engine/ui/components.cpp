@@ -9,6 +9,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/gradient.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
@@ -27,6 +28,7 @@ void registerUiComponents() {
         registerComponent<Toggle>("Toggle");
         registerComponent<ToggleGroup>("ToggleGroup");
         registerComponent<Slider>("Slider");
+        registerComponent<InputField>("InputField");
         registerComponent<ScrollView>("ScrollView");
         registerComponent<Layout>("Layout");
         registerComponent<Mask>("Mask");
