@@ -2,8 +2,8 @@
 /// What the desktop pretends about the phone it stands in for, read from the `host.json` that the app ships.
 ///
 /// A missing file gives the defaults: the Android platform, offline, no remote address (so no request leaves the
-/// machine), no ad ids, no ad fill and no developer unlock word. Every key of the file is optional, but an unknown
-/// key, a value of the wrong type or a text that is not JSON is an error that names the file.
+/// machine), no ad ids, no ad fill, and the developer unlock word "vexq". Every key of the file is optional, but an
+/// unknown key, a value of the wrong type or a text that is not JSON is an error that names the file.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -49,7 +49,8 @@ struct HostConfig {
     RemoteAddresses addresses;
     AdIds adIds;
     AdFill adFill;
-    std::string developerWord;
+    /// The word that the developer page answers to unlock the gift-code panel; never logged.
+    std::string developerWord = "vexq";
 
     /// Reads `file`; `developer` (the `--developer` option) makes the platform Desktop whatever the file says.
     /// Throws `engine::DataError`, naming the file, for a file that cannot be used.

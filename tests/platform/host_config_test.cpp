@@ -24,7 +24,7 @@ void expectDefaults(const HostConfig& config) {
         EXPECT_EQ(*id, "");
     }
     EXPECT_FALSE(config.adFill.banner || config.adFill.interstitial || config.adFill.native);
-    EXPECT_EQ(config.developerWord, "");
+    EXPECT_EQ(config.developerWord, "vexq");
 }
 
 TEST_F(HostConfigTest, AMissingFileAndTheShippedFileGiveTheDefaults) {
