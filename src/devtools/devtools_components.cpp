@@ -12,6 +12,8 @@
 namespace devtools {
 
 void registerDevtoolsComponents() {
+    // Test fixtures register their scenes' components more than once.
+    if (engine::isRegistered("DeveloperOnly")) return;
     engine::registerComponent<DeveloperOnly>("DeveloperOnly");
     engine::registerComponent<CDKeyLevel>("CDKeyLevel");
     engine::registerComponent<DebugKey>("DebugKey");
