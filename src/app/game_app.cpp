@@ -8,6 +8,8 @@
 #include "app/ad_cards.h"
 #include "app/store_card.h"
 #include "app/wiring.h"
+#include "devtools/developer_tools.h"
+#include "devtools/screenshot_recorder.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
@@ -95,6 +97,8 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     foundation::analytics::lend(&records_);
     adsNetwork_ = std::make_unique<platform::AdsNetwork>(host_->adFill);
     lendAds(adsNetwork_.get(), host_.get());
+    devtools::DeveloperTools::shown = options_.developer;
+    devtools::TransparentBackgroundScreenshotRecorder::baseFolder = saveFolder_->path();
     foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
     foundation::DataManager::updateCheckAddress = host_->addresses.updateCheck;
     settings::DeveloperPage::address = host_->addresses.developerPage;
@@ -122,6 +126,8 @@ GameApp::~GameApp() {
     lendAds(nullptr, nullptr);
     foundation::GameQuitPanel::quitGame = nullptr;
     shop::PayManager::store = nullptr;
+    devtools::DeveloperTools::shown = false;
+    devtools::TransparentBackgroundScreenshotRecorder::baseFolder.clear();
     if (preferences_ && preferences_->dirty()) preferences_->commit();
 }
 

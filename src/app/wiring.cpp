@@ -5,6 +5,7 @@
 #include "ads/my_tip_view.h"
 #include "app/store_card.h"
 #include "board/components.h"
+#include "devtools/devtools_components.h"
 #include "engine/audio/audio.h"
 #include "engine/clip/clip_system.h"
 #include "engine/clip/components.h"
@@ -52,6 +53,7 @@ void registerComponents() {
         rewards::registerRewardComponents();
         settings::registerSettingsComponents();
         settings::registerGiftCodeComponents();
+        devtools::registerDevtoolsComponents();
         return true;
     }();
     (void)registered;

@@ -1,5 +1,7 @@
 #include "foundation/init_game.h"
 
+#include "devtools/developer_download.h"
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/world.h"
@@ -141,7 +143,7 @@ namespace {
 
 engine::Routine fetchMapButtons() {
     std::shared_ptr<const platform::HttpRequest> request;
-    if (DataManager::web) request = DataManager::web->get(DataManager::Net_Address + mapButtonTable);
+    request = devtools::developerDownload(DataManager::Net_Address + mapButtonTable);
     co_await engine::seconds(mapTableWait);
     const std::string reply = request && request->ok() ? request->body() : std::string();
     engine::log::info("mapStringdata={}", reply);

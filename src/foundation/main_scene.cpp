@@ -1,5 +1,7 @@
 #include "foundation/main_scene.h"
 
+#include "devtools/developer_tools.h"
+#include "devtools/level_debug_buttons.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
@@ -8,6 +10,7 @@
 #include "foundation/language.h"
 #include "foundation/scene_manager.h"
 #include "platform/preferences.h"
+#include "ui/ui.h"
 
 namespace foundation {
 namespace {
@@ -37,6 +40,10 @@ void eraseSave() {
     DataManager::Instance().preferences().eraseAll();
 }
 
+void openSettings() {
+    ui::UI::Instance().OpenPanel(ui::UIPanelType::Setting);
+}
+
 }  // namespace
 
 void MainScene::start() {
@@ -49,6 +56,10 @@ void MainScene::start() {
     onButton("Buttons/Level25", playLevel<25>);
     onButton("Buttons/Level26", playLevel<26>);
     onButton("Buttons/Clear", eraseSave);
+    onButton("Buttons/LevelEditor", devtools::LevelDebugButtons::PlayLevelEditor);
+    onButton("Buttons/Settings", openSettings);
+    // The buttons are developer tools: a player never meets them.
+    if (engine::Node* buttons = node().find("Buttons")) buttons->setActive(devtools::DeveloperTools::shown);
     // The start button is pressed at once: the title leads straight on.
     if (engine::Node* start = node().find("StartButton")) start->setActive(false);
     startRoutine(pressStart());

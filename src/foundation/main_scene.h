@@ -1,6 +1,7 @@
 #pragma once
 /// The title scene. It goes on at once to the first level or the map, as the first load does; until then its
-/// developer buttons switch the language, play a chosen level, or erase the save.
+/// developer buttons (only with `--developer`) switch the language, play a chosen level, open the level editor or
+/// the settings, or erase the save.
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 

@@ -49,7 +49,7 @@ struct HostConfig {
     RemoteAddresses addresses;
     AdIds adIds;
     AdFill adFill;
-    /// The answer of the developer page that opens the gift-code console; empty opens nothing.
+    /// The word that the developer page answers to unlock the gift-code panel; never logged.
     std::string developerWord = "vexq";
 
     /// Reads `file`; `developer` (the `--developer` option) makes the platform Desktop whatever the file says.

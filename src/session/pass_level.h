@@ -10,6 +10,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     static inline bool isLevelStart = false;
     static inline bool isLevelSwitch = true;
     static inline int iMoveCount = 0;
+    /// Raised when the finale starts turning the moves left into specials; a subscriber sets and clears it.
+    static inline std::function<void()> CloseCDKeyPanelEvent;
 
     std::vector<board::LevelObject> AllTarget;
     std::vector<Bubble*> AllTargetBubbles;

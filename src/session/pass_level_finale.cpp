@@ -149,6 +149,7 @@ engine::Routine PassLevel::Fase_detonate() {
 
 // Phase two: each move left becomes a special on a random plain piece, one every 0.2 s.
 engine::Routine PassLevel::OverGameCalc() {
+    if (CloseCDKeyPanelEvent) CloseCDKeyPanelEvent();
     co_await engine::seconds(conversionsAfter);
     const int score = board::LevelManager::Instance().GetScore();
     const int moves = board::LevelManager::iNowMove;

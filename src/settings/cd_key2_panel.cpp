@@ -1,9 +1,9 @@
 #include "settings/cd_key2_panel.h"
 
+#include "devtools/developer_tools.h"
 #include "engine/core/log.h"
 #include "foundation/language.h"
 #include "settings/developer_page.h"
-#include "settings/developer_tools.h"
 #include "settings/gift_console.h"
 
 namespace settings {
@@ -34,7 +34,7 @@ void CdKey2Panel::OnS_CdKeyButton() {
 
 void CdKey2Panel::GM(const std::string& code) {
     // The developer build runs the command itself; asking the page as well would run it a second time.
-    if (developerToolsShown()) {
+    if (devtools::DeveloperTools::shown) {
         GMRun(GiftScreen::CdKey2, code);
         return;
     }

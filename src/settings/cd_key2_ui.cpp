@@ -1,5 +1,6 @@
 #include "settings/cd_key2_ui.h"
 
+#include "devtools/developer_tools.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -7,7 +8,6 @@
 #include "foundation/data_manager.h"
 #include "foundation/language.h"
 #include "settings/developer_page.h"
-#include "settings/developer_tools.h"
 #include "settings/gift_console.h"
 #include "ui/base_ui_animation.h"
 #include "ui/ui_sound.h"
@@ -66,7 +66,7 @@ void CdKey2UI::ClickClose() {
 
 void CdKey2UI::GM(const std::string& code) {
     // The developer build runs the command itself; asking the page as well would run it a second time.
-    if (developerToolsShown()) {
+    if (devtools::DeveloperTools::shown) {
         GMRun(GiftScreen::CdKey2UI, code);
         return;
     }

@@ -1,8 +1,8 @@
 #include "settings/cd_key_panel.h"
 
+#include "devtools/developer_tools.h"
 #include "engine/core/log.h"
 #include "foundation/language.h"
-#include "settings/developer_tools.h"
 #include "settings/gift_console.h"
 
 namespace settings {
@@ -19,7 +19,7 @@ void CdKeyPanel::InitUI() {
 
     engine::InputField& box = *detail.InputField_ft_InputField;
     box.onChange([this](const std::string& typed) { CdKeyText = typed; });
-    consoleBound_ = developerToolsShown() || openedBySwitch;
+    consoleBound_ = devtools::DeveloperTools::shown || openedBySwitch;
     openedBySwitch = false;
     if (consoleBound_) box.onEndEdit([this](const std::string& typed) { GM(typed); });
 }

@@ -127,7 +127,9 @@ void Console::showShield() {
 }
 
 void Console::update() {
-    bool flip = world().input().keyPressed(toggleKey_);
+    // While a text field takes typing, its letters are words, not the console's key.
+    const Input& input = world().input();
+    bool flip = !input.textWanted() && input.keyPressed(toggleKey_);
     if (shakeToOpen_ && squaredAcceleration() > shakeAcceleration_) flip = !flip;
     if (flip) visible_ = !visible_;
     showShield();

@@ -159,6 +159,18 @@ Pixels Renderer::capture() {
 }
 
 Pixels Renderer::renderToPixels(const DrawList& list, const FrameView& view) {
+    return renderToTarget(list, view, transparent);
+}
+
+Pixels Renderer::renderOnto(const DrawList& list, const FrameView& view, Color background) {
+    const auto channel = [](float value) {
+        return static_cast<unsigned char>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    const unsigned char clear[4] = {channel(background.r), channel(background.g), channel(background.b), 255};
+    return renderToTarget(list, view, clear);
+}
+
+Pixels Renderer::renderToTarget(const DrawList& list, const FrameView& view, const unsigned char clear[4]) {
     const int width = std::max(1, int(view.screenPixels.x)), height = std::max(1, int(view.screenPixels.y));
     int haveWidth = 0, haveHeight = 0;
     if (pixelsTarget_) SDL_QueryTexture(pixelsTarget_, nullptr, nullptr, &haveWidth, &haveHeight);
@@ -170,7 +182,7 @@ Pixels Renderer::renderToPixels(const DrawList& list, const FrameView& view) {
             return {};
         }
     }
-    drawInto(pixelsTarget_, list, view, Letterbox::exact({float(width), float(height)}), transparent);
+    drawInto(pixelsTarget_, list, view, Letterbox::exact({float(width), float(height)}), clear);
     Pixels pixels = readPixels(renderer_, {0, 0, width, height});
     SDL_SetRenderTarget(renderer_, nullptr);
     unpremultiply(pixels);

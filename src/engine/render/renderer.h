@@ -51,6 +51,8 @@ public:
     /// Draws the list into a target of the view's screen size and reads it back, with straight alpha where
     /// nothing opaque covers it.
     Pixels renderToPixels(const DrawList& list, const FrameView& view);
+    /// The same over an opaque background of that colour.
+    Pixels renderOnto(const DrawList& list, const FrameView& view, Color background);
 
     /// Drops the uploaded copy of a texture that its owner is about to destroy.
     void forget(const Texture* texture);
@@ -70,6 +72,7 @@ private:
     void drawInto(SDL_Texture* target, const DrawList& list, const FrameView& view, const Letterbox& box,
                   const unsigned char clear[4]);
     void endFrame();
+    Pixels renderToTarget(const DrawList& list, const FrameView& view, const unsigned char clear[4]);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // the pixels of a renderer in memory, else null

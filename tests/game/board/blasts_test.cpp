@@ -14,6 +14,7 @@
 #include "board/pieces/candy_obj_anim.h"
 #include "board/skill/skill_controller.h"
 #include "board/spawn/candy_spawner.h"
+#include "devtools/devtools_components.h"
 #include "engine/clip/clip_system.h"
 #include "engine/clip/components.h"
 #include "engine/core/log.h"
@@ -117,6 +118,7 @@ protected:
         foundation::registerFoundationComponents();
         ui::registerPanelComponents();
         registerBoardComponents();
+        devtools::registerDevtoolsComponents();
         auto resources = std::make_shared<engine::Resources>(
             std::vector<fs::path>{folder.path(), foundation::test::gameData}, fs::path(ASSET_DIR));
         world.emplace(engine::World::Options{.seed = 5, .resources = resources});

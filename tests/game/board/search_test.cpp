@@ -8,6 +8,7 @@
 #include "board/logic/remove_controlle.h"
 #include "board/pieces/candy_obj.h"
 #include "board/spawn/candy_spawner.h"
+#include "devtools/devtools_components.h"
 #include "engine/clip/clip_system.h"
 #include "engine/clip/components.h"
 #include "engine/core/log.h"
@@ -230,6 +231,7 @@ private:
         ui::registerPanelComponents();
         registerBoardComponents();
         results::registerLoseComponents();
+        devtools::registerDevtoolsComponents();
     }
 
     /// The shipped table with the test kinds added, each cell by its column's name.

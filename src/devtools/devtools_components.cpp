@@ -1,0 +1,28 @@
+#include "devtools/devtools_components.h"
+
+#include "devtools/cdkey_level.h"
+#include "devtools/debug_key.h"
+#include "devtools/debug_manager.h"
+#include "devtools/developer_tools.h"
+#include "devtools/level_debug_buttons.h"
+#include "devtools/screenshot_recorder.h"
+#include "devtools/test_scripts.h"
+#include "engine/scene/registry.h"
+
+namespace devtools {
+
+void registerDevtoolsComponents() {
+    // Test fixtures register their scenes' components more than once.
+    if (engine::isRegistered("DeveloperOnly")) return;
+    engine::registerComponent<DeveloperOnly>("DeveloperOnly");
+    engine::registerComponent<CDKeyLevel>("CDKeyLevel");
+    engine::registerComponent<DebugKey>("DebugKey");
+    engine::registerComponent<DebugManager>("DebugManager");
+    engine::registerComponent<LevelDebugButtons>("LevelDebugButtons");
+    engine::registerComponent<TransparentBackgroundScreenshotRecorder>("TransparentBackgroundScreenshotRecorder");
+    engine::registerComponent<peopleScript>("peopleScript");
+    engine::registerComponent<testStart>("testStart");
+    engine::registerComponent<SetDelay>("SetDelay");
+}
+
+}  // namespace devtools
