@@ -25,8 +25,9 @@
 ///   which does nothing except `OnS_CloseButton`, which closes this panel with its exit slide.
 ///
 /// A widget's name is its object's name; its kind is a type of `ui::widgets` (Node for the object itself, Image,
-/// Text, Button, CanvasGroup, Toggle, Slider, ScrollView, Layout, InputField). The panel class is made known to templates with
-/// `engine::registerComponent<PausePanel>("PausePanel")`, and the template's root names it: `"PausePanel": {}`.
+/// Text, Button, CanvasGroup, Toggle, Slider, ScrollView, Layout, InputField). The panel class is made known to
+/// templates with `engine::registerComponent<PausePanel>("PausePanel")`, and the template's root names it:
+/// `"PausePanel": {}`.
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
