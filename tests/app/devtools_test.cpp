@@ -124,7 +124,8 @@ TEST_F(DevtoolsTest, TheRecorderWritesTransparentNumberedFramesIntoAFreshFolder)
     EXPECT_TRUE(std::filesystem::exists(save / "Screenshots1" / "0023 shot.png"));
     EXPECT_FALSE(std::filesystem::exists(save / "Screenshots1" / "0024 shot.png"));
     // The game's backdrop covers the screen: the frame is opaque.
-    const engine::Pixels& frame = engine::FileTexture(save / "Screenshots1" / "0000 shot.png", 720, 1280).pixels();
+    engine::FileTexture shot(save / "Screenshots1" / "0000 shot.png", 720, 1280);
+    const engine::Pixels& frame = shot.pixels();
     ASSERT_EQ(frame.width, 720);
     EXPECT_EQ(frame.rgba[(640 * 720 + 360) * 4 + 3], 255);
     EXPECT_EQ(devtools::TransparentBackgroundScreenshotRecorder::freeFolder(save, "Screenshots"),
