@@ -98,6 +98,9 @@ GameApp::GameApp(Options options, Mode mode) : options_(std::move(options)), mod
     adsNetwork_ = std::make_unique<platform::AdsNetwork>(host_->adFill);
     lendAds(adsNetwork_.get(), host_.get());
     devtools::DeveloperTools::shown = options_.developer;
+    foundation::DataManager::isLocalDataLeve = options_.developer && options_.downloadLevels;
+    if (foundation::DataManager::isLocalDataLeve && !options_.levelAddress.empty())
+        foundation::DataManager::Net_Address = options_.levelAddress;
     devtools::TransparentBackgroundScreenshotRecorder::baseFolder = saveFolder_->path();
     foundation::DataManager::timeServiceAddress = host_->addresses.timeService;
     foundation::DataManager::updateCheckAddress = host_->addresses.updateCheck;

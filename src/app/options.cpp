@@ -14,6 +14,10 @@ Parsed parseOptions(int argc, char** argv, const std::string& program, const std
     cli.add_option("--save", o.save, "the persistent data folder");
     cli.add_option("--data", o.data, "a resource folder searched before data/")->check(CLI::ExistingDirectory);
     cli.add_flag("--developer", o.developer, "the desktop-editor platform, with the log and the developer tools");
+    auto* download = cli.add_flag("--download-levels", o.downloadLevels,
+                                  "with --developer: download each level from the developer address");
+    cli.add_option("--level-address", o.levelAddress, "with --download-levels: where the levels are downloaded from")
+        ->needs(download);
     cli.add_option("--level", o.level, "after start-up, open that level")->check(CLI::PositiveNumber);
     cli.add_option("--scene", o.scene, "after start-up, open that scene");
     auto* seed = cli.add_option("--seed", o.seed, "the random seed");
@@ -29,6 +33,8 @@ Parsed parseOptions(int argc, char** argv, const std::string& program, const std
         });
     try {
         cli.parse(argc, argv);
+        // A player's game never fetches its levels from elsewhere.
+        if (o.downloadLevels && !o.developer) throw CLI::ValidationError("--download-levels", "needs --developer");
     } catch (const CLI::ParseError& error) {
         parsed.exitCode = cli.exit(error);
         return parsed;

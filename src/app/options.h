@@ -14,6 +14,11 @@ struct Options {
     std::filesystem::path data;
     /// The desktop-editor platform, the log left on, the developer tools placed in their scenes.
     bool developer = false;
+    /// With `developer` only: levels are downloaded from the developer address instead of read from the data.
+    bool downloadLevels = false;
+    /// The developer address that levels come from ("http://...", or "file://" below a data folder); empty keeps
+    /// the shipped data folder.
+    std::string levelAddress;
     std::optional<int> level;
     std::string scene;
     std::uint64_t seed = 0;

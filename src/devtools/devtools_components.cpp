@@ -4,9 +4,11 @@
 #include "devtools/debug_key.h"
 #include "devtools/debug_manager.h"
 #include "devtools/developer_tools.h"
+#include "devtools/font_rebuild_tracker.h"
 #include "devtools/level_debug_buttons.h"
 #include "devtools/screenshot_recorder.h"
 #include "devtools/test_scripts.h"
+#include "devtools/wheel_script.h"
 #include "engine/scene/registry.h"
 
 namespace devtools {
@@ -22,7 +24,14 @@ void registerDevtoolsComponents() {
     engine::registerComponent<TransparentBackgroundScreenshotRecorder>("TransparentBackgroundScreenshotRecorder");
     engine::registerComponent<peopleScript>("peopleScript");
     engine::registerComponent<testStart>("testStart");
+    // A scene's data names components with a capital first letter, so the try-out scripts go by those names there.
+    engine::registerComponent<peopleScript>("PeopleScript");
+    engine::registerComponent<testStart>("TestStart");
     engine::registerComponent<SetDelay>("SetDelay");
+    engine::registerComponent<DynamicFontTextureRebuildTracker>("DynamicFontTextureRebuildTracker");
+    engine::registerComponent<testANI>("TestANI");
+    engine::registerComponent<whell>("Whell");
+    engine::registerComponent<RandomColor>("RandomColor");
 }
 
 }  // namespace devtools

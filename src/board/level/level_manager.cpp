@@ -1,16 +1,21 @@
 #include "board/level/level_manager.h"
 
 #include "board/level/level_check.h"
+#include "devtools/developer_download.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/resources/resources.h"
+#include "engine/routine/routine.h"
 #include "foundation/data_manager.h"
 #include "foundation/init_game.h"
 #include "foundation/saved_keys.h"
 #include "foundation/table.h"
 #include "foundation/user_manager.h"
 #include "hud/game_panel_ui.h"
+#include "platform/http.h"
 #include "platform/wall_clock.h"
+#include "ui/coroutine_controller.h"
 
 #include <nlohmann/json.hpp>
 
@@ -178,6 +183,10 @@ void LevelManager::LoadLevelData(bool bwww, std::string_view swwwstr) {
     reset(n);
     const std::string playedKey = "FB_levelnum" + data.clock().day();
     data.SaveDBKey(playedKey, data.GetDBKey(playedKey, 0) + 1);
+    if (DataManager::isLocalDataLeve && !bwww) {
+        LoadNetData(n);
+        return;
+    }
 
     std::string name;
     chooseFile(n, name);
@@ -191,6 +200,40 @@ void LevelManager::LoadLevelData(bool bwww, std::string_view swwwstr) {
     readLevel(&parsed, file);
     isNetLoadOver = true;
     data.bLoseTip = false;
+}
+
+namespace {
+
+engine::Routine downloadLevel(int level) {
+    const std::string address = DataManager::Net_Address + "/Data/level/lv" + std::to_string(level) + ".txt";
+    const std::shared_ptr<const platform::HttpRequest> request = devtools::developerDownload(address);
+    if (!request) {
+        engine::log::error("level {} cannot be downloaded from {}: there is no web layer", level, address);
+        co_return;
+    }
+    struct UnderWay {
+        UnderWay() { ++LevelManager::downloadsUnderWay; }
+        ~UnderWay() { --LevelManager::downloadsUnderWay; }
+    } underWay;
+    auto answered = engine::until([request] { return request->done(); });
+    co_await answered;
+    co_await engine::endOfStep();
+    if (!request->ok()) {
+        engine::log::error("level {} could not be downloaded from {}: {}", level, address, request->error());
+        co_return;
+    }
+    engine::log::info("{}", request->body());
+    try {
+        LevelManager::Instance().LoadLevelData(true, request->body());
+    } catch (const engine::DataError& error) {
+        engine::log::error("the downloaded level {} cannot be played: {}", level, error.what());
+    }
+}
+
+}  // namespace
+
+void LevelManager::LoadNetData(int level) {
+    ui::CoroutineController::Instance().startRoutine(downloadLevel(level));
 }
 
 void LevelManager::LoadLevelForEditing(std::string_view text, const std::string& file) {

@@ -40,7 +40,15 @@ public:
     /// Loads level `DataManager::iSelectNowLv`: from its packed file, or from `swwwstr` when `bwww` is set. A
     /// missing or malformed file throws `engine::DataError` naming the file and the key, and `isNetLoadOver` stays
     /// false.
+    /// With the developer switch `DataManager::isLocalDataLeve` set and `bwww` false, it downloads the level
+    /// instead (`LoadNetData`) and loads it when it arrives.
     void LoadLevelData(bool bwww = false, std::string_view swwwstr = {});
+    /// Downloads level `level` from `DataManager::Net_Address` + "/Data/level/lv" + level + ".txt" on the routine
+    /// host, then loads it with `LoadLevelData(true, text)`. A failed download or a bad file is logged, and
+    /// `isNetLoadOver` stays false.
+    void LoadNetData(int level);
+    /// Whether a download started by `LoadNetData` has not finished yet.
+    static bool downloading() { return downloadsUnderWay > 0; }
     /// Reads a level text into the model for the level editor: the same reading and checks as `LoadLevelData`,
     /// but nothing of a play happens. The player's save, the win streak, the replay help and the colour help are
     /// left alone, so the model holds the file as written. Throws as `LoadLevelData`.
@@ -57,6 +65,7 @@ public:
     static SpritePeopleType GetPeopleType(std::string_view name);
 
     static inline bool isNetLoadOver = false;
+    static inline int downloadsUnderWay = 0;
     static inline int LevelScore = 0;
     static inline int iNowMove = 0;
     static inline int ilevelMove = 0;

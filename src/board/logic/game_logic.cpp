@@ -39,6 +39,8 @@ using session::PassLevel;
 
 constexpr float narrowAspect = 0.47f, narrowShift = 0.8f;
 constexpr float tallAspect = 0.564f, tallShift = 0.5f;
+constexpr double levelDownloadWait = 10;  // seconds that the level scene waits for a downloaded level
+constexpr double downloadGrace = 0.5;     // and for one that has not started or has failed
 
 }  // namespace
 
@@ -65,6 +67,22 @@ engine::Routine GameLogic::startStep() {
             LevelManager::Instance().LoadLevelData(false, "");
         } catch (const engine::DataError& error) {
             backToMap(error.what());
+            co_return;
+        }
+    } else {
+        // The level-start panel asked for the level, and it may still be on its way; a level opened another way
+        // is asked for here.
+        if (!LevelManager::isNetLoadOver && !LevelManager::downloading()) LevelManager::Instance().LoadLevelData();
+        const double asked = engine::world().time().unscaledTime();
+        auto arrived = engine::until([asked] {
+            const double waited = engine::world().time().unscaledTime() - asked;
+            // A download that ended without a level is given up soon, one that does not end at the limit.
+            return LevelManager::isNetLoadOver || (!LevelManager::downloading() && waited > downloadGrace) ||
+                   waited > levelDownloadWait;
+        });
+        co_await arrived;
+        if (!LevelManager::isNetLoadOver) {
+            backToMap("the downloaded level did not arrive");
             co_return;
         }
     }

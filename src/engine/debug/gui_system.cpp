@@ -43,12 +43,32 @@ GuiSystem::GuiSystem() : context_(std::make_unique<Context>()) {}
 GuiSystem::~GuiSystem() = default;
 
 void GuiSystem::input() {
-    // Kept for the next drawn frame; nothing of the interface is built in a step that draws nothing.
     const Input& input = world().input();
     pointer_ = input.pointerPixel();
     if (input.pressed()) buttonChanges_.push_back(true);
     if (input.released()) buttonChanges_.push_back(false);
     wheel_ += input.wheel();
+    // A press or release is taken in its own step, drawn or not: a run that draws seldom (a scripted one) would
+    // otherwise hand the interface all its changes at once, in frames that never saw the pointer over a button.
+    // Steps without one build nothing.
+    if (!buttonChanges_.empty() && lead()) takeButtonChanges();
+}
+
+void GuiSystem::takeButtonChanges() {
+    // What lies under the pointer comes from the frame before, so one frame with the button as it was goes first.
+    buildGuarded(false);
+    while (!buttonChanges_.empty()) buildGuarded(true);
+    builtStep_ = world().time().step();
+}
+
+void GuiSystem::buildGuarded(bool takeChange) {
+    try {
+        buildFrame(takeChange);
+    } catch (const std::exception& error) {
+        log::error("the debug interface could not build its frame: {}", error.what());
+        pieces_.clear();
+        buttonChanges_.clear();
+    }
 }
 
 void GuiSystem::add(GuiComponent& component) {
@@ -81,7 +101,7 @@ void GuiSystem::makeFont() {
     io.Fonts->ClearTexData();
 }
 
-void GuiSystem::buildFrame() {
+void GuiSystem::buildFrame(bool takeChange) {
     if (!context_->imgui) {
         context_->imgui = ImGui::CreateContext();
         ImGui::SetCurrentContext(context_->imgui);
@@ -100,7 +120,7 @@ void GuiSystem::buildFrame() {
     io.DisplaySize = ImVec2(world().screenPixels().x, world().screenPixels().y);
     io.MousePos = ImVec2(pointer_.x, pointer_.y);
     // One press or release a frame, so a quick tap between two drawn frames still clicks.
-    if (!buttonChanges_.empty()) {
+    if (takeChange && !buttonChanges_.empty()) {
         buttonDown_ = buttonChanges_.front();
         buttonChanges_.pop_front();
     }
@@ -150,12 +170,7 @@ void GuiSystem::drawFrame(DrawList& list) {
     const std::uint64_t step = world().time().step();
     if (builtStep_ != step) {
         builtStep_ = step;
-        try {
-            buildFrame();
-        } catch (const std::exception& error) {
-            log::error("the debug interface could not build its frame: {}", error.what());
-            pieces_.clear();
-        }
+        buildGuarded(true);
     }
     const int order = list.order();
     list.setOrder(drawOrder);

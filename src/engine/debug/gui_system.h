@@ -1,7 +1,8 @@
 #pragma once
 /// Runs the immediate-mode debug interface for the world: it keeps the pointer of every step for the next frame,
-/// and when a frame is drawn it builds the windows of the enabled `GuiComponent`s and turns them into triangles of
-/// the draw list, above everything else. The font's texture is made when the first frame is drawn.
+/// builds a frame in any step with a press or release so that the interface sees each where it happened, and when
+/// a frame is drawn it builds the windows of the enabled `GuiComponent`s and turns them into triangles of
+/// the draw list, above everything else. The font's texture is made with the first frame built.
 #include "engine/draw/draw_list.h"
 #include "engine/world.h"
 
@@ -33,12 +34,15 @@ public:
     const GuiComponent* lead() const;
     /// Builds this step's frame once, then adds it to the list.
     void drawFrame(DrawList& list);
-    /// Whether the font texture was made: only a drawn frame makes it.
+    /// Whether the font texture was made: only a built frame makes it.
     bool fontMade() const { return font_ != nullptr; }
 
 private:
     struct Context;
-    void buildFrame();
+    /// One frame of the interface; `takeChange` hands it the oldest press or release not yet taken.
+    void buildFrame(bool takeChange);
+    void buildGuarded(bool takeChange);
+    void takeButtonChanges();
     void makeFont();
 
     std::unique_ptr<Context> context_;

@@ -1,6 +1,9 @@
 #include "engine/text/text_cache.h"
 
+#include "engine/text/font_rebuilt.h"
 #include "engine/text/text_settings.h"
+
+#include <set>
 
 #include <fmt/format.h>
 
@@ -40,7 +43,7 @@ std::shared_ptr<const RenderedText> TextCache::get(const TextRequest& request) {
     }
     ++misses_;
     auto text = std::make_shared<const RenderedText>(renderText(request));
-    entries_.push_front({key, text});
+    entries_.push_front({key, textFamily(), text});
     index_.emplace(std::move(key), entries_.begin());
     bytes_ += text->bytes();
     trim();
@@ -53,9 +56,25 @@ void TextCache::setBudget(std::size_t bytes) {
 }
 
 void TextCache::clear() {
+    std::set<std::string> families;
+    for (const Entry& entry : entries_) families.insert(entry.family);
     entries_.clear();
     index_.clear();
     bytes_ = 0;
+    if (this != &shared()) return;
+    for (const std::string& family : families) noticeFontRebuilt(family);
+}
+
+void TextCache::drop(const std::string& family) {
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        if (entry->family != family) {
+            ++entry;
+            continue;
+        }
+        bytes_ -= entry->text->bytes();
+        index_.erase(entry->key);
+        entry = entries_.erase(entry);
+    }
 }
 
 void TextCache::trim() {

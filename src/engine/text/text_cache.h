@@ -32,11 +32,15 @@ public:
     /// Requests that were drawn, and those that found their text kept.
     std::size_t misses() const { return misses_; }
     std::size_t hits() const { return hits_; }
+    /// Empties the cache; the shared one raises the font notice for each family that it held.
     void clear();
+    /// Drops the entries drawn with `family`, quietly.
+    void drop(const std::string& family);
 
 private:
     struct Entry {
         std::string key;
+        std::string family;
         std::shared_ptr<const RenderedText> text;
     };
 

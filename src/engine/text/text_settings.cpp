@@ -1,6 +1,7 @@
 #include "engine/text/text_settings.h"
 
 #include "engine/core/log.h"
+#include "engine/text/font_rebuilt.h"
 
 #include <algorithm>
 #include <array>
@@ -42,6 +43,13 @@ void refreshFamily() {
     kept.family = found != kept.families.end() ? found->second : std::string(defaultTextFamily);
 }
 
+/// Every text is shaped anew with another family: those who keep drawn texts hear of it.
+void refreshFamilyWithNotice() {
+    const std::string before = settings().family;
+    refreshFamily();
+    if (settings().family != before) noticeFontRebuilt(settings().family);
+}
+
 }  // namespace
 
 void setTextLanguage(std::string_view language) {
@@ -49,7 +57,7 @@ void setTextLanguage(std::string_view language) {
     if (chosen.empty()) chosen = "en";
     if (chosen == "zh") chosen = "zh-cn";  // simplified characters unless a region says otherwise
     settings().language = std::move(chosen);
-    refreshFamily();
+    refreshFamilyWithNotice();
 }
 
 const std::string& textLanguage() {
@@ -68,7 +76,7 @@ void setTextFamily(std::string_view language, std::string_view families) {
         settings().families.erase(key);
     else
         settings().families[key] = std::string(families);
-    refreshFamily();
+    refreshFamilyWithNotice();
 }
 
 const std::string& textFamily() {
@@ -80,7 +88,9 @@ void setTextPixelRatio(float ratio) {
         log::error("a text pixel ratio must be above 0, not {}", ratio);
         return;
     }
+    if (ratio == settings().pixelRatio) return;
     settings().pixelRatio = ratio;
+    noticeFontRebuilt(settings().family);
 }
 
 float textPixelRatio() {

@@ -4,7 +4,8 @@
 ///
 /// The language picks the glyph forms of Chinese, Japanese and Korean characters that they share, and, for a
 /// right-to-left language, the direction of a text that has no letters of its own ("12/30"). Changing any of these
-/// only makes new keys for the text cache: what is drawn next uses them.
+/// only makes new keys for the text cache: what is drawn next uses them. A change of the family in use or of the
+/// pixel ratio raises the font notice (font_rebuilt.h).
 #include <string>
 #include <string_view>
 
