@@ -96,13 +96,14 @@ void EditorBoardView::drawCell(engine::Node& layer, int row, int col) {
             text.setColor({0.2f, 0.3f, 0.55f, 1});
         }
     }
-    if (const auto& ice = model_->IceArray.at(row, col)) place(pictureOf(ice->render), iceLayer);
-    if (const auto& belt = model_->BeltArray.at(row, col)) place(pictureOf(belt->render), beltLayer);
-    if (const auto& marker = model_->BeltArray2.at(row, col)) place(pictureOf(marker->render), markerLayer, 0.8f);
-    if (const auto& barrier = model_->BarrierArray.at(row, col)) place(pictureOf(barrier->render), barrierLayer);
-    if (const auto& piece = model_->CandyObjArray.at(row, col)) place(pictureOf(piece->render), pieceLayer);
+    if (const auto& ice = model_->IceArray.at(row, col)) place(icePictureOf(ice->Key), iceLayer);
+    if (const auto& belt = model_->BeltArray.at(row, col)) place(beltPictureOf(belt->Key), beltLayer);
+    if (const auto& marker = model_->BeltArray2.at(row, col)) place(markerPictureOf(marker->Key), markerLayer, 0.8f);
+    if (const auto& barrier = model_->BarrierArray.at(row, col)) place(barrierPictureOf(barrier->Key), barrierLayer);
+    if (const auto& piece = model_->CandyObjArray.at(row, col))
+        place(piecePictureOf(piece->Key, model_->CandyObjSkillArray.at(row, col)), pieceLayer);
     if (const auto& drop = model_->CandyObjDropArray.at(row, col))
-        place(pictureOf(drop->render), dropLayer, dropMarkScale, {cell_ * 0.28f, cell_ * 0.28f});
+        place(piecePictureOf(drop->Key, false), dropLayer, dropMarkScale, {cell_ * 0.28f, cell_ * 0.28f});
     if (const auto& cover = model_->TopArray.at(row, col))
         for (const ShownPicture& shown : coverPictures(*cover)) place(shown, coverLayer);
 }

@@ -4,12 +4,14 @@
 #include "board/objects/ice_cream_obj.h"
 #include "board/objects/object_pictures.h"
 #include "board/pieces/candy_obj.h"
+#include "editor/palettes.h"
 #include "foundation/data_manager.h"
 #include "foundation/table.h"
 
 #include <glm/common.hpp>
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 namespace editor {
@@ -34,7 +36,6 @@ constexpr std::array<std::pair<std::string_view, float>, 12> beltTurns = {{
 constexpr std::array<std::pair<std::string_view, float>, 4> trackTurns = {
     {{"JD", 0}, {"JR", 90}, {"JU", 180}, {"JL", 270}}};
 constexpr std::array<float, 4> sideTurns = {0, 180, 90, 270};  // up, down, left, right
-constexpr int firstChainPicture = 8;  // where the chain pictures start in the cover picture list
 constexpr int chainSides = 4;
 
 std::string candyLetter(int index) {
@@ -62,10 +63,12 @@ ShownPicture coverPicture(const std::string& key) {
 }
 
 ShownPicture objectPicture(const EditorPicture& picture) {
-    if (picture.index == 0 || picture.key.empty()) return {};
+    // The table says what the key is: a loaded object carries its key alone.
     const foundation::TableRow* row = foundation::DataManager::Instance().dDataGameObj.find(picture.key);
-    const int shape = row && row->has("shape") ? row->integer("shape") : 1;
-    ShownPicture shown{board::CandyObj::pictureOf(board::SkillType::NONE, picture.index, picture.key)};
+    const int type = row ? row->integer("type") : 0;
+    if (type == 0) return {};
+    const int shape = row->has("shape") ? row->integer("shape") : 1;
+    ShownPicture shown{board::CandyObj::pictureOf(board::SkillType::NONE, type, picture.key)};
     if (shape == 2) shown.span = {2, 1};
     if (shape == 4) shown.span = {2, 2};
     return shown;
@@ -105,16 +108,55 @@ ShownPicture pictureOf(const EditorPicture& picture) {
 }
 
 std::vector<ShownPicture> coverPictures(const EditorObj& cover) {
-    const int type = tableType(foundation::DataManager::Instance().dDataGameTop, cover.Key);
-    const bool chain = type - 1 >= firstChainPicture && (cover.top1 || cover.top2 || cover.top3 || cover.top4);
-    if (!chain)
-        return {pictureOf(cover.render.list.empty() ? EditorPicture{"TopSprite", -1, cover.Key} : cover.render)};
+    // Files name a chain by its stage and hits left ("SZ11"); the table knows the stage.
+    const std::string stage = chainStageKey(cover.Key);
+    const std::string key = stage.empty() ? cover.Key : stage;
+    const int type = tableType(foundation::DataManager::Instance().dDataGameTop, key);
+    const bool chain = !stage.empty() && (cover.top1 || cover.top2 || cover.top3 || cover.top4);
+    if (!chain) return {coverPicture(key)};
     std::vector<ShownPicture> sides;
     const std::array<bool, chainSides> on = {cover.top1, cover.top2, cover.top3, cover.top4};
-    const board::CoverPicture stage = board::coverPicture(type - 1);
+    const board::CoverPicture chainLook = board::coverPicture(type - 1);
     for (int side = 0; side < chainSides; ++side)
-        if (on[std::size_t(side)]) sides.push_back({stage.name, sideTurns[std::size_t(side)]});
+        if (on[std::size_t(side)]) sides.push_back({chainLook.name, sideTurns[std::size_t(side)]});
     return sides;
+}
+
+ShownPicture icePictureOf(const std::string& key) {
+    const foundation::TableRow* row = foundation::DataManager::Instance().dDataIce.find(key);
+    return row ? icePicture(row->integer("resType") - 1) : ShownPicture{};
+}
+
+ShownPicture beltPictureOf(const std::string& key) {
+    return transferPicture(key);
+}
+
+ShownPicture markerPictureOf(const std::string& key) {
+    if (key == "Q") return {"board/belts/beltStart"};
+    if (key == "Z") return {"board/belts/beltEnd"};
+    return {};
+}
+
+ShownPicture barrierPictureOf(const std::string& key) {
+    return {board::barrierPicture(tableType(foundation::DataManager::Instance().dDataGameBarrier, key))};
+}
+
+ShownPicture piecePictureOf(const std::string& key, bool special) {
+    if (!special) return objectPicture({"GameObj", -1, key});
+    const auto cut = key.find('_');
+    const std::string colour = key.substr(0, cut);
+    const int id = cut == std::string::npos ? 0 : std::atoi(key.c_str() + cut + 1);
+    const foundation::TableRow* row = foundation::DataManager::Instance().dDataGameObj.find(colour);
+    const int candyType = row ? row->integer("type") : 0;
+    if (candyType < 1 || candyType > 6) return {"board/candies/G"};
+    // The special's id is its kind as the special table numbers it.
+    switch (id) {
+        case 1: return pictureOf({"Skill_H", candyType - 1, {}});
+        case 2: return pictureOf({"Skill_V", candyType - 1, {}});
+        case 3: return pictureOf({"Skill_L", candyType - 1, {}});
+        case 4: return pictureOf({"Skill_T", candyType - 1, {}});
+        default: return pictureOf({"ColourBall", 0, {}});
+    }
 }
 
 bool floorIsHole(const std::string& key) {

@@ -19,6 +19,13 @@ struct ShownPicture {
 ShownPicture pictureOf(const EditorPicture& picture);
 /// The pictures of a painted cover: the cover itself, or one chain picture for each side it holds.
 std::vector<ShownPicture> coverPictures(const EditorObj& cover);
+/// The pictures of what a cell holds, by layer and key: painted and loaded objects alike.
+ShownPicture icePictureOf(const std::string& key);
+ShownPicture beltPictureOf(const std::string& key);
+ShownPicture markerPictureOf(const std::string& key);
+ShownPicture barrierPictureOf(const std::string& key);
+/// A piece, or with `special` a placed special named by its colour's key, "_" and the special's id.
+ShownPicture piecePictureOf(const std::string& key, bool special);
 /// Whether a floor key makes no cell at all.
 bool floorIsHole(const std::string& key);
 

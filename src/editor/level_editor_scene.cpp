@@ -30,8 +30,8 @@ constexpr float lineHeight = 70;  // one line of controls
 constexpr float fieldHeight = 58;
 constexpr float pageTop = 210;  // where the pages start in the panel
 constexpr float pageHeight = 490;
-constexpr float playDelay = 1;  // seconds between a save and the level scene, as the designers are used to
-constexpr int paletteColumns = 8;
+constexpr float playDelay = 1;             // seconds between a save and the level scene, as the designers are used to
+constexpr float largestPanelScale = 1.5f;  // a desktop's room makes the controls larger, up to this
 constexpr float itemSize = 74;
 
 const engine::Color ink = engine::Color::parse("#6b3a1f");
@@ -227,7 +227,7 @@ void LevelEditorScene::onDestroy() {
 }
 
 void LevelEditorScene::update() {
-    if (engine::world().screenPixels() != laidOutFor_) layout();
+    if (node().size() != laidOutFor_) layout();
 }
 
 void LevelEditorScene::build() {
@@ -496,14 +496,15 @@ void LevelEditorScene::showPage(Page page) {
 }
 
 void LevelEditorScene::layout() {
-    const glm::vec2 screen = engine::world().screenPixels();
+    // The canvas in design pixels: a wide window shows more of them across, not bigger ones.
+    const glm::vec2 screen = node().size();
     laidOutFor_ = screen;
     const bool wide = screen.x > screen.y;
     float scale = 1;
     glm::vec2 room{0, 0};
     if (wide) {
         // A desktop: the board on the left, the panel at the right edge.
-        scale = std::min({1.f, (screen.y - 2 * margin) / panelHeight, screen.x * 0.45f / panelWidth});
+        scale = std::min({largestPanelScale, (screen.y - 2 * margin) / panelHeight, screen.x * 0.45f / panelWidth});
         const float panelX = screen.x / 2 - margin - panelWidth * scale / 2;
         panel_->setPosition({panelX, 0});
         const float boardWidth = screen.x - panelWidth * scale - 3 * margin;
@@ -511,7 +512,7 @@ void LevelEditorScene::layout() {
         boardHolder_->setPosition({-screen.x / 2 + margin + boardWidth / 2, 0});
     } else {
         // A phone: the panel along the bottom, the board above it.
-        scale = std::min(1.f, (screen.x - margin) / panelWidth);
+        scale = std::min(largestPanelScale, (screen.x - margin) / panelWidth);
         const float panelY = -screen.y / 2 + panelHeight * scale / 2 + margin / 2;
         panel_->setPosition({0, panelY});
         const float boardHeight = screen.y - panelHeight * scale - 2 * margin;
