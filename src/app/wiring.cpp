@@ -6,6 +6,7 @@
 #include "app/store_card.h"
 #include "board/components.h"
 #include "devtools/devtools_components.h"
+#include "editor/level_editor_scene.h"
 #include "engine/audio/audio.h"
 #include "engine/clip/clip_system.h"
 #include "engine/clip/components.h"
@@ -54,6 +55,7 @@ void registerComponents() {
         settings::registerSettingsComponents();
         settings::registerGiftCodeComponents();
         devtools::registerDevtoolsComponents();
+        editor::registerEditorComponents();
         return true;
     }();
     (void)registered;

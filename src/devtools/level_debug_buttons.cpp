@@ -36,6 +36,8 @@ void LevelDebugButtons::PlayLevelEditor() {
         engine::log::error("there is no level editor scene ({}) to open", file);
         return;
     }
+    // The editor opens on the level that was being played.
+    foundation::DataManager::IsLoadLevel = true;
     engine::world().loadScene(editorScene);
 }
 

@@ -119,6 +119,7 @@ public:
     int iLoveMaxAll = 30;  // most lives that refill; set at start
     EnumSceneType ChangeSceneType = EnumSceneType::None;
     static inline int iSelectNowLv = 1;
+    static inline bool IsLoadLevel = false;  // the level editor opens on the level `iSelectNowLv`
     static inline bool isreplay = false;
     static inline bool bClick = true;  // buttons react only while set
     static constexpr float btnAnimationTime = 0.2f;
