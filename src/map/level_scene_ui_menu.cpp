@@ -1,4 +1,5 @@
 // The side menu and the overlay's buttons: which show, and what a press does.
+#include "devtools/developer_tools.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -67,7 +68,11 @@ void LevelSceneUI::wireButtons() {
     wirePanelButton("AwardCatalogueBtn", "AwardCatalogue", false);
     if (engine::Node* challenge = widget("ChallengeBtn"); challenge && challenge->activeSelf())
         wirePanelButton("ChallengeBtn", "Challenge", false);
-    wirePanelButton("Setting_Btn_01", "CdKey", true);
+    // The gift-code panel redeems nothing in this edition; only the developer tools reach it, for its console.
+    if (devtools::DeveloperTools::shown)
+        wirePanelButton("Setting_Btn_01", "CdKey", true);
+    else
+        show("Setting_Btn_01", false);
     wirePanelButton("Setting_Btn_02", "Message", true);
     // The friends entry opens nothing yet, and the fifth has no use: neither is shown.
     show("Setting_Btn_03", false);

@@ -186,6 +186,7 @@ TEST(MapUi, TheSideMenuTogglesAtMostEveryHalfSecondAndAPressBesideItClosesIt) {
     ask(driver, "wait 0.6");
     const nlohmann::json entry = widget(driver, "Setting_Btn_04");
     ASSERT_FALSE(entry.is_null());
+    EXPECT_TRUE(widget(driver, "Setting_Btn_01").is_null()) << "a player's menu has no gift-code entry";
     const float x = entry["rect"][0].get<float>() + entry["rect"][2].get<float>() / 2;
     const float y = entry["rect"][1].get<float>() + entry["rect"][3].get<float>() / 2;
     ask(driver, "press " + std::to_string(x) + " " + std::to_string(y));
