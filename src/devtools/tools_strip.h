@@ -1,5 +1,5 @@
 #pragma once
-/// The developer's way into the tools that no scene opens by itself: a strip of buttons that shows or hides the log
+/// The developer's way into the tools that no scene opens by itself: a strip of buttons that shows (or hides) the log
 /// console, places or removes the frame-rate readings, records the next frames with a transparent background, shows
 /// the debug message box with the log's last lines, and opens the gift-code panel with its console. It is placed only
 /// with the developer tools shown, on the level screen and on the map.
