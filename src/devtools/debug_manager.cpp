@@ -33,6 +33,11 @@ void DebugManager::showLog() {
     if (engine::Node* shown = box()) shown->setActive(true);
 }
 
+bool DebugManager::shown() const {
+    const engine::Node* shown = box();
+    return shown && shown->activeInHierarchy();
+}
+
 void DebugManager::CloseDebug() {
     if (engine::Node* shown = box()) shown->setActive(false);
 }

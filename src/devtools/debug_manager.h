@@ -21,6 +21,8 @@ public:
     /// Appends the message and shows them all; `bclear` is not used.
     void ShowMsg(const std::string& msg, bool bclear);
     void showLog();
+    /// Whether the box is on screen.
+    bool shown() const;
     void CloseDebug();
     void ClearMsg();
     engine::Routine IEhide();

@@ -8,6 +8,7 @@
 #include "devtools/level_debug_buttons.h"
 #include "devtools/screenshot_recorder.h"
 #include "devtools/test_scripts.h"
+#include "devtools/tools_strip.h"
 #include "devtools/wheel_script.h"
 #include "engine/scene/registry.h"
 
@@ -21,6 +22,7 @@ void registerDevtoolsComponents() {
     engine::registerComponent<DebugKey>("DebugKey");
     engine::registerComponent<DebugManager>("DebugManager");
     engine::registerComponent<LevelDebugButtons>("LevelDebugButtons");
+    engine::registerComponent<ToolsStrip>("DeveloperToolsStrip");
     engine::registerComponent<TransparentBackgroundScreenshotRecorder>("TransparentBackgroundScreenshotRecorder");
     engine::registerComponent<peopleScript>("peopleScript");
     engine::registerComponent<testStart>("testStart");
