@@ -103,12 +103,13 @@ void EditorBoardView::drawFloorKey(engine::Node& layer, engine::Vec2 centre, con
                                    const FloorLook& look) {
     // Along the cell's foot, above whatever stands on it, light on dark so that it reads on any tint.
     engine::Node& name = layer.addChild("FloorKey");
-    name.setPosition(centre + engine::Vec2{0, -cell_ * 0.34f});
-    name.setSize({cell_, cell_ * 0.3f});
+    const float size = std::max(15.f, cell_ * 0.22f);
+    name.setPosition(centre + engine::Vec2{0, -cell_ / 2 + size * 0.8f});
+    name.setSize({cell_, size * 1.6f});  // text shrinks to fit its box: a full line high
     name.setOrder(int(coverLayer) + 1);
     auto& text = name.add<engine::Text>();
     text.setText(key + " " + look.word);
-    text.setSize(std::max(15.f, cell_ * 0.22f));
+    text.setSize(size);
     text.setColor(engine::Color::white());
     text.setOutline(floorKeyOutline, 3);
 }

@@ -3,6 +3,7 @@
 #include "editor/editor_board_view.h"
 #include "editor/editor_pictures.h"
 #include "editor/level_editor.h"
+#include "editor/palettes.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -158,8 +159,9 @@ engine::Button& pictureButton(engine::Node& parent, const std::string& name, con
         image.setColor(shown.tint);
     }
     engine::Node& text = made.addChild("Caption");
-    text.setSize({size + 4, 20});
-    text.setPosition({0, -size / 2 + 10});
+    // Text shrinks to fit its box: the box is a full line high and reaches a little past the tile's sides.
+    text.setSize({size + 6, captionSize * 1.6f});
+    text.setPosition({0, -size / 2 + 8});
     auto& words = text.add<engine::Text>();
     words.setText(caption);
     words.setSize(captionSize);
@@ -173,7 +175,10 @@ std::string itemCaption(const EditorSelectObj& item) {
         const FloorLook look = floorLookOf(item.key);
         return look.word.empty() ? item.key : item.key + " " + look.word;
     }
-    if (item.key.empty() || item.kind == 0) return item.key.empty() ? "erase" : item.key;
+    // The erasers' keys are the designers' codes; the red cross and a plain word say what they do.
+    if (item.key.empty() || item.key == conveyorEraser || item.key == coverEraser) return "erase";
+    if (item.key == markerEraser) return "erase mark";
+    if (item.kind == 0) return item.key;
     if (item.TopIndex != 0) {
         static constexpr std::array<const char*, 4> sides = {"up", "down", "left", "right"};
         return item.key + " " + sides[std::size_t(item.TopIndex - 1)];
