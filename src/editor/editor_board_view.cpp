@@ -12,20 +12,20 @@
 namespace editor {
 namespace {
 
-constexpr float largestCell = 84;       // design pixels: a small board is not blown up past the game's look
 constexpr float boardPicture = 76;      // the board's pictures are drawn for a cell of this size
 constexpr float dropMarkScale = 0.42f;  // a refill key is shown small in the cell's corner
 const engine::Color holeColour{0.16f, 0.1f, 0.2f, 0.55f};
-const engine::Color otherFloorTint{0.75f, 0.88f, 1.0f, 1.0f};
+const engine::Color floorKeyOutline{0.15f, 0.12f, 0.25f, 1.0f};
 
 // Drawing order of the layers within the board.
 enum Layer { floorLayer, iceLayer, beltLayer, markerLayer, barrierLayer, pieceLayer, dropLayer, coverLayer };
 
 }  // namespace
 
-void EditorBoardView::show(LevelEditor& model, glm::vec2 room) {
+void EditorBoardView::show(LevelEditor& model, glm::vec2 room, float largestCell) {
     model_ = &model;
     room_ = room;
+    largestCell_ = largestCell;
     redraw();
 }
 
@@ -36,7 +36,7 @@ void EditorBoardView::redraw() {
         return;
     }
     const int rows = model_->mRow, cols = model_->mCol;
-    cell_ = std::min({largestCell, room_.x / float(cols), room_.y / float(rows)});
+    cell_ = std::min({largestCell_, room_.x / float(cols), room_.y / float(rows)});
     node().setSize({cell_ * float(cols), cell_ * float(rows)});
     engine::Node& cells = node().addChild("Cells");
     for (int r = 0; r < rows; ++r)
@@ -75,27 +75,18 @@ void EditorBoardView::drawCell(engine::Node& layer, int row, int col) {
         made.setSize(image.naturalSize().value_or(engine::Vec2{boardPicture, boardPicture}));
     };
     const std::optional<EditorObj>& floor = model_->CellObjArray.at(row, col);
-    if (!floor || floorIsHole(floor->Key)) {
-        engine::Node& hole = layer.addChild("Hole");
-        hole.setPosition(centre);
-        hole.setSize({cell_ - 2, cell_ - 2});
-        hole.setOrder(int(floorLayer));
-        hole.add<engine::Image>().setColor(holeColour);
+    const FloorLook look = floor ? floorLookOf(floor->Key) : FloorLook{holeColour, "", true};
+    if (!look.word.empty() || !floor) {
+        // Holes and the other floor kinds: a square of their colour, a little inset so the board's grid shows.
+        engine::Node& square = layer.addChild(look.hole ? "Hole" : "Floor");
+        square.setPosition(centre);
+        square.setSize({cell_ - 2, cell_ - 2});
+        square.setOrder(int(floorLayer));
+        square.add<engine::Image>().setColor(floor ? look.tint : holeColour);
     } else {
         place({(row + col) % 2 == 1 ? "board/candies/cellAlt" : "board/candies/cell"}, floorLayer);
-        if (floor->Key != "X") {
-            // The other floors look like a cell; a tint and their key tell them apart.
-            layer.children().back()->get<engine::Image>()->setColor(otherFloorTint);
-            engine::Node& name = layer.addChild("FloorKey");
-            name.setPosition(centre + engine::Vec2{0, -cell_ * 0.32f});
-            name.setSize({cell_, cell_ * 0.3f});
-            name.setOrder(int(coverLayer) + 1);
-            auto& text = name.add<engine::Text>();
-            text.setText(floor->Key);
-            text.setSize(std::max(12.f, cell_ * 0.22f));
-            text.setColor({0.2f, 0.3f, 0.55f, 1});
-        }
     }
+    if (floor && !look.word.empty()) drawFloorKey(layer, centre, floor->Key, look);
     if (const auto& ice = model_->IceArray.at(row, col)) place(icePictureOf(ice->Key), iceLayer);
     if (const auto& belt = model_->BeltArray.at(row, col)) place(beltPictureOf(belt->Key), beltLayer);
     if (const auto& marker = model_->BeltArray2.at(row, col)) place(markerPictureOf(marker->Key), markerLayer, 0.8f);
@@ -106,6 +97,21 @@ void EditorBoardView::drawCell(engine::Node& layer, int row, int col) {
         place(piecePictureOf(drop->Key, false), dropLayer, dropMarkScale, {cell_ * 0.28f, cell_ * 0.28f});
     if (const auto& cover = model_->TopArray.at(row, col))
         for (const ShownPicture& shown : coverPictures(*cover)) place(shown, coverLayer);
+}
+
+void EditorBoardView::drawFloorKey(engine::Node& layer, engine::Vec2 centre, const std::string& key,
+                                   const FloorLook& look) {
+    // Along the cell's foot, above whatever stands on it, light on dark so that it reads on any tint.
+    engine::Node& name = layer.addChild("FloorKey");
+    const float size = std::max(15.f, cell_ * 0.22f);
+    name.setPosition(centre + engine::Vec2{0, -cell_ / 2 + size * 0.8f});
+    name.setSize({cell_, size * 1.6f});  // text shrinks to fit its box: a full line high
+    name.setOrder(int(coverLayer) + 1);
+    auto& text = name.add<engine::Text>();
+    text.setText(key + " " + look.word);
+    text.setSize(size);
+    text.setColor(engine::Color::white());
+    text.setOutline(floorKeyOutline, 3);
 }
 
 void EditorBoardView::paintAt(engine::Vec2 screen) {

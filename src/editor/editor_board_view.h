@@ -9,15 +9,17 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace editor {
 
 class LevelEditor;
+struct FloorLook;
 
 class EditorBoardView final : public engine::Component, public engine::PointerHandler {
 public:
-    /// Shows this model, fitted into a square area of `room` design pixels across at most.
-    void show(LevelEditor& model, glm::vec2 room);
+    /// Shows this model, fitted into `room` design pixels, with cells no larger than `largestCell`.
+    void show(LevelEditor& model, glm::vec2 room, float largestCell);
     /// Draws the model's grids again.
     void redraw();
     /// Called after every cell painted.
@@ -37,9 +39,11 @@ public:
 private:
     void paintAt(engine::Vec2 screen);
     void drawCell(engine::Node& layer, int row, int col);
+    void drawFloorKey(engine::Node& layer, engine::Vec2 centre, const std::string& key, const FloorLook& look);
 
     LevelEditor* model_ = nullptr;
     glm::vec2 room_{600, 600};
+    float largestCell_ = 84;
     float cell_ = 76;
     std::optional<glm::ivec2> lastPainted_;  // the cell this press painted last, so a held pointer paints it once
     std::function<void()> painted_;

@@ -38,6 +38,15 @@ constexpr std::array<std::pair<std::string_view, float>, 4> trackTurns = {
 constexpr std::array<float, 4> sideTurns = {0, 180, 90, 270};  // up, down, left, right
 constexpr int chainSides = 4;
 
+// The floor kind that the game treats by its key rather than by the table's flags.
+constexpr std::string_view noDealFloor = "K";  // a cell that is never dealt a piece
+// Colours of the floor kinds: holes grey (the one that pieces cannot fall through near black), a floor that stops
+// falling pieces orange, one that is dealt nothing green.
+const engine::Color gapTint = engine::Color::parse("#9a8fb8");
+const engine::Color wallTint = engine::Color::parse("#2b2233");
+const engine::Color stopTint = engine::Color::parse("#e08a32");
+const engine::Color noDealTint = engine::Color::parse("#4fa85a");
+
 std::string candyLetter(int index) {
     return std::string(1, char('A' + index));
 }
@@ -92,7 +101,11 @@ ShownPicture icePicture(int index) {
 
 ShownPicture pictureOf(const EditorPicture& picture) {
     const std::string& list = picture.list;
-    if (list == "SubSprite") return {floorIsHole(picture.key) ? "board/frame/plate" : "board/candies/cell"};
+    if (list == "SubSprite") {
+        const FloorLook look = floorLookOf(picture.key);
+        if (look.word.empty()) return {"board/candies/cell"};
+        return {"floor", 0, {1, 1}, look.tint, true};
+    }
     if (list == "GameObj") return objectPicture(picture);
     if (list == "IceSprite") return picture.index < 0 ? ShownPicture{} : icePicture(picture.index);
     if (list == "GameBarrier") return {board::barrierPicture(picture.index)};
@@ -157,6 +170,17 @@ ShownPicture piecePictureOf(const std::string& key, bool special) {
         case 4: return pictureOf({"Skill_T", candyType - 1, {}});
         default: return pictureOf({"ColourBall", 0, {}});
     }
+}
+
+FloorLook floorLookOf(const std::string& key) {
+    const foundation::TableRow* row = foundation::DataManager::Instance().dDataGameSub.find(key);
+    if (!row) return {};
+    const bool hole = row->text("isnull") == "Y";
+    const bool fallsThrough = row->text("ismovedown") != "N";
+    if (hole) return fallsThrough ? FloorLook{gapTint, "gap", true} : FloorLook{wallTint, "wall", true};
+    if (!fallsThrough) return {stopTint, "stop"};
+    if (key == noDealFloor) return {noDealTint, "no deal"};
+    return {};  // a floor that pieces are dealt to and fall through, as most are
 }
 
 bool floorIsHole(const std::string& key) {

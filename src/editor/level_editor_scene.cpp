@@ -3,6 +3,7 @@
 #include "editor/editor_board_view.h"
 #include "editor/editor_pictures.h"
 #include "editor/level_editor.h"
+#include "editor/palettes.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
@@ -29,10 +31,15 @@ constexpr float margin = 12;
 constexpr float lineHeight = 70;  // one line of controls
 constexpr float fieldHeight = 58;
 constexpr float pageTop = 210;  // where the pages start in the panel
-constexpr float pageHeight = 490;
+constexpr float messageTop = panelHeight - 2 * margin - 48;
+constexpr float pageHeight = messageTop - 8 - pageTop;  // the pages end above the message line
 constexpr float playDelay = 1;             // seconds between a save and the level scene, as the designers are used to
 constexpr float largestPanelScale = 1.5f;  // a desktop's room makes the controls larger, up to this
 constexpr float itemSize = 74;
+constexpr float captionSize = 17;  // under a palette picture: as large as the tile's width lets a key and a word be
+// Design pixels: a small board is not blown up far past the game's look; a desktop lets it grow as the panel does.
+constexpr float largestCell = 84;
+constexpr float rowGap = 16;  // between the goal rows and the colour rows
 
 const engine::Color ink = engine::Color::parse("#6b3a1f");
 const engine::Color okColour = engine::Color::parse("#2f7d32");
@@ -148,21 +155,30 @@ engine::Button& pictureButton(engine::Node& parent, const std::string& name, con
         image.setColor(errorColour);
         picture.setSize({size * 0.5f, size * 0.5f});
     } else {
-        image.setPicture(shown.name);
+        if (!shown.solid) image.setPicture(shown.name);
+        image.setColor(shown.tint);
     }
     engine::Node& text = made.addChild("Caption");
-    text.setSize({size, 18});
-    text.setPosition({0, -size / 2 + 9});
+    // Text shrinks to fit its box: the box is a full line high and reaches a little past the tile's sides.
+    text.setSize({size + 6, captionSize * 1.6f});
+    text.setPosition({0, -size / 2 + 8});
     auto& words = text.add<engine::Text>();
     words.setText(caption);
-    words.setSize(14);
+    words.setSize(captionSize);
     words.setColor(ink);
     words.setOutline(engine::Color::parse("#fff4e2"), 3);
     return clickable;
 }
 
 std::string itemCaption(const EditorSelectObj& item) {
-    if (item.key.empty() || item.kind == 0) return item.key.empty() ? "erase" : item.key;
+    if (item.mEditorObjType == EditorObjType::SUB) {
+        const FloorLook look = floorLookOf(item.key);
+        return look.word.empty() ? item.key : item.key + " " + look.word;
+    }
+    // The erasers' keys are the designers' codes; the red cross and a plain word say what they do.
+    if (item.key.empty() || item.key == conveyorEraser || item.key == coverEraser) return "erase";
+    if (item.key == markerEraser) return "erase mark";
+    if (item.kind == 0) return item.key;
     if (item.TopIndex != 0) {
         static constexpr std::array<const char*, 4> sides = {"up", "down", "left", "right"};
         return item.key + " " + sides[std::size_t(item.TopIndex - 1)];
@@ -189,6 +205,14 @@ const std::vector<EditorSelectObj>* pageOf(const Palettes& palettes, EditorObjTy
         case EditorObjType::SKILL: return &palettes.skill;
         default: return nullptr;
     }
+}
+
+// How far down from its top the children of a holder laid out by `place` reach, leaving those on their way out.
+float extentOf(const engine::Node& holder) {
+    float bottom = 0;
+    for (const auto& child : holder.children())
+        if (!child->destroying()) bottom = std::max(bottom, -child->position().y + child->size().y);
+    return bottom;
 }
 
 void clearChildren(engine::Node& node) {
@@ -247,7 +271,7 @@ void LevelEditorScene::build() {
     buildPalettePage(*pages_[0]);
     buildGoalsPage(*pages_[1]);
     buildScoresPage(*pages_[2]);
-    engine::Text& message = label(inside, "Message", "", 4, panelHeight - 2 * margin - 48, panelWidth - 32, 44, 22);
+    engine::Text& message = label(inside, "Message", "", 4, messageTop, panelWidth - 32, 44, 22);
     message.setWrap(true);
     messageText_ = &message;
     showPage(Page::palette);
@@ -327,8 +351,8 @@ void LevelEditorScene::chooseBrush(const EditorSelectObj& item) {
     auto& image = brushPicture_->require<engine::Image>();
     const ShownPicture shown = pictureOf(item.sp);
     image.setEnabled(true);
-    image.setPicture(shown.name.empty() ? "kit/icons/close" : shown.name);
-    image.setColor(shown.name.empty() ? errorColour : engine::Color::white());
+    image.setPicture(shown.name.empty() ? "kit/icons/close" : shown.solid ? "" : shown.name);
+    image.setColor(shown.name.empty() ? errorColour : shown.tint);
     brushPicture_->setRotation(shown.rotation);
     brushCaption_->setText(itemCaption(item));
 }
@@ -341,8 +365,15 @@ void LevelEditorScene::buildGoalsPage(engine::Node& page) {
         model_->changeLevelType();
         showGoalPage();
     });
-    goalHolder_ = &place(page.addChild("Goal"), 0, lineHeight, panelWidth - 2 * margin, 230);
-    colourHolder_ = &place(page.addChild("Colours"), 0, lineHeight + 236, panelWidth - 2 * margin, 180);
+    // The goal rows and the colour rows below them grow with their counts: they scroll within the page.
+    engine::Node& view =
+        place(page.addChild("GoalView"), 0, lineHeight, panelWidth - 2 * margin, pageHeight - lineHeight);
+    view.add<engine::Mask>();
+    engine::Node& content = place(view.addChild("Content"), 0, 0, panelWidth - 2 * margin, pageHeight - lineHeight);
+    goalContent_ = &content;
+    goalHolder_ = &place(content.addChild("Goal"), 0, 0, panelWidth - 2 * margin, 0);
+    colourHolder_ = &place(content.addChild("Colours"), 0, 0, panelWidth - 2 * margin, 0);
+    view.add<engine::ScrollView>().setContent(&content);
     picker_ = &place(page.addChild("KeyPicker"), 0, 0, panelWidth - 2 * margin, pageHeight);
     picker_->setOrder(3000);
     picker_->add<engine::Image>().setPicture("kit/kit/card");
@@ -437,20 +468,26 @@ void LevelEditorScene::showGoalPage() {
     } else if (type == "巧克力关卡") {
         single("Chocolates to clear", goals.inputqiaokeli);
     } else if (type == "狼关卡") {
-        const std::array<std::pair<const char*, std::string*>, 4> wolf = {{{"Life", &goals.wolfLife},
-                                                                           {"Rounds", &goals.wolfHuihe},
-                                                                           {"Skill", &goals.wolfSkill},
-                                                                           {"Skill n", &goals.wolfSkillNum}}};
+        struct WolfField {
+            const char* name;  // of the box, for scripts: no spaces
+            const char* caption;
+            std::string* value;
+        };
+        const std::array<WolfField, 4> wolf = {{{"Life", "Life", &goals.wolfLife},
+                                                {"Rounds", "Rounds", &goals.wolfHuihe},
+                                                {"Skill", "Skill", &goals.wolfSkill},
+                                                {"SkillCount", "Skill n", &goals.wolfSkillNum}}};
         for (std::size_t i = 0; i < wolf.size(); ++i) {
-            std::string& value = *wolf[i].second;
+            std::string& value = *wolf[i].value;
             const float x = float(i) * 169;
-            label(holder, std::string("Wolf") + wolf[i].first + "Label", wolf[i].first, x, 0, 70, fieldHeight, 18);
-            engine::InputField& input = field(holder, std::string("Wolf") + wolf[i].first, "", x + 70, 0, 92, i != 2);
+            label(holder, std::string("Wolf") + wolf[i].name + "Label", wolf[i].caption, x, 0, 70, fieldHeight, 18);
+            engine::InputField& input = field(holder, std::string("Wolf") + wolf[i].name, "", x + 70, 0, 92, i != 2);
             input.setText(value);
             input.onChange([&value](const std::string& typed) { value = typed; });
         }
         showRows(holder, goals.wolfRows, false, 4);
     }
+    fitGoalRows();
 }
 
 void LevelEditorScene::showColourRows() {
@@ -466,6 +503,17 @@ void LevelEditorScene::showColourRows() {
         showColourRows();
     });
     showRows(*colourHolder_, goals.mubiaoArray, false, 4);
+    fitGoalRows();
+}
+
+void LevelEditorScene::fitGoalRows() {
+    // Each holder is as tall as what it shows; the colour rows follow the goal rows with a gap between.
+    const float goalHeight = extentOf(*goalHolder_);
+    place(*goalHolder_, 0, 0, panelWidth - 2 * margin, goalHeight);
+    const float colourTop = goalHeight + rowGap;
+    place(*colourHolder_, 0, colourTop, panelWidth - 2 * margin, extentOf(*colourHolder_));
+    const float shown = pageHeight - lineHeight;
+    place(*goalContent_, 0, 0, panelWidth - 2 * margin, std::max(shown, colourTop + colourHolder_->size().y));
 }
 
 void LevelEditorScene::buildScoresPage(engine::Node& page) {
@@ -520,7 +568,7 @@ void LevelEditorScene::layout() {
         boardHolder_->setPosition({0, screen.y / 2 - margin - boardHeight / 2});
     }
     panel_->setScale(scale);
-    board_->show(*model_, room);
+    board_->show(*model_, room, wide ? largestCell * largestPanelScale : largestCell);
 }
 
 void LevelEditorScene::refreshFields() {

@@ -65,6 +65,8 @@ private:
     void showPalette();
     void showGoalPage();
     void showColourRows();
+    /// Stacks the goal rows and the colour rows and sizes what their view scrolls.
+    void fitGoalRows();
     void showRows(engine::Node& holder, std::vector<EditorLevelTypeObj>& rows, bool withAnimal, int perLine);
     void openPicker(std::vector<EditorLevelTypeObj>& rows, std::size_t row);
     void chooseBrush(const EditorSelectObj& item);
@@ -80,6 +82,7 @@ private:
     engine::Node* boardHolder_ = nullptr;
     std::vector<engine::Node*> pages_;
     engine::Node* paletteGrid_ = nullptr;
+    engine::Node* goalContent_ = nullptr;
     engine::Node* goalHolder_ = nullptr;
     engine::Node* colourHolder_ = nullptr;
     engine::Node* picker_ = nullptr;

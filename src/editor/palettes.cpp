@@ -97,7 +97,9 @@ std::vector<EditorSelectObj> initTransfer(const foundation::GameTables& tables) 
     bool eraser = false;
     for (const foundation::TableRow& row : tables.dDataGameTransfer) {
         eraser = eraser || row.key() == conveyorEraser;
-        items.push_back(item(EditorObjType::TRANSFER, row.key(), {"TransferSprite", row.integer("type") - 1, {}}));
+        // The picture is found by the key: the belts' pictures are turned by the way each one runs.
+        items.push_back(
+            item(EditorObjType::TRANSFER, row.key(), {"TransferSprite", row.integer("type") - 1, row.key()}));
     }
     if (!eraser) items.insert(items.begin(), item(EditorObjType::TRANSFER, std::string(conveyorEraser), {}, 0));
     items.push_back(item(EditorObjType::TRANSFER2, "Q", {"TransferSprite2", 0, {}}));

@@ -1,7 +1,11 @@
 // The level editor's scene through the real game and real input: a level made on a new board with every layer
 // painted from the palettes, saved under the data folder and played; a shipped level loaded and drawn; a bad name
-// refused with the reason shown and nothing written.
+// refused with the reason shown and nothing written; a belt run with its markers and a barrier played; goal pages
+// read back from their saved files; the goal rows kept clear of the message line.
 #include "app/game_app.h"
+#include "board/objects/barrier_obj.h"
+#include "board/objects/belt_obj.h"
+#include "board/spawn/grib_spawner.h"
 #include "board_support.h"
 #include "editor/editor_board_view.h"
 #include "editor/level_editor.h"
@@ -88,6 +92,37 @@ public:
     void paintCell(int row, int col) {
         ask(*driver, "press " + pixelOf(row, col));
         ask(*driver, "release");
+    }
+    /// Opens the level type dropdown and taps the option of that place in its list.
+    void chooseLevelType(int option) {
+        pressAt(rectOf("LevelTypeDropdown/Label"));
+        ask(*driver, "wait 0.2");
+        if (option >= 5) {
+            const json box = rectOf("LevelTypeDropdown/Label");
+            ask(*driver, "wheel " + std::to_string(box[0].get<int>() + 100) + " " +
+                             std::to_string(box[1].get<int>() + 200) + " -5");
+        }
+        tap("LevelTypeDropdown/List/View/Content/Option" + std::to_string(option));
+    }
+    void newBoard(int rows, int cols) {
+        enter("Rows", std::to_string(rows));
+        enter("Cols", std::to_string(cols));
+        tap("New");
+        ASSERT_EQ(scene->model().mRow, rows);
+    }
+    /// The moves, colour chances and star and panda scores that every playable level needs.
+    void enterNumbers() {
+        enter("Moves", "20");
+        tap("TabGoals");
+        enter("ColourCount", "4");
+        tap("SetColours");
+        for (int i = 1; i <= 4; ++i) {
+            tap("ColoursRow" + std::to_string(i) + "Key");
+            tap(std::string("Key_") + char('A' + i - 1));
+            enter("ColoursRow" + std::to_string(i) + "Count", "1");
+        }
+        tap("TabScores");
+        for (int i = 1; i <= 4; ++i) enter("Score" + std::to_string(i), std::to_string(i * 1000));
     }
     std::size_t picturesOnBoard() { return scene->board().node().getAllInChildren<engine::Image>().size(); }
 
@@ -206,6 +241,120 @@ TEST_F(EditorSceneTest, ABadNameIsToldAndWritesNothing) {
         EXPECT_NE(scene->message().find("no level name"), std::string::npos) << name << ": " << scene->message();
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "Data" / "level"));
+}
+
+TEST_F(EditorSceneTest, PaintsABeltRunWithItsMarkersAndABarrierAndPlaysIt) {
+    newBoard(6, 6);
+    // A belt along the third row from the bottom, left to right, from its start marker to its end marker.
+    choosePalette(2);
+    tap("Pal_LHLR_0_0");
+    ask(*driver, "press " + pixelOf(2, 0));
+    for (int col = 1; col < 6; ++col) ask(*driver, "drag " + pixelOf(2, col));
+    ask(*driver, "release");
+    tap("Pal_Q_0_0");
+    paintCell(2, 0);
+    tap("Pal_Z_0_0");
+    paintCell(2, 5);
+    choosePalette(3);
+    tap("Pal_BI2_0_0");
+    paintCell(4, 1);
+    editor::LevelEditor& model = scene->model();
+    for (int col = 0; col < 6; ++col) ASSERT_EQ(model.BeltArray.at(2, col)->Key, "LHLR") << col;
+    EXPECT_EQ(model.BeltArray2.at(2, 0)->Key, "Q");
+    EXPECT_EQ(model.BeltArray2.at(2, 5)->Key, "Z");
+
+    enterNumbers();
+    enter("LevelName", "160");
+    tap("SavePlay");
+    EXPECT_EQ(scene->message(), "Saved lv160.txt; the level opens.");
+    ask(*driver, "wait 3");
+    ask(*driver, "settle");
+    ASSERT_EQ(ask(*driver, "state")["scene"], "GameScene") << ask(*driver, "state").dump();
+    EXPECT_TRUE(ask(*driver, "state")["errors"].empty());
+    // The game built the run and the barrier where they were painted, and shows them.
+    const board::GribSpawner& cells = *board::GribSpawner::spawn;
+    for (int col = 0; col < 6; ++col) {
+        const board::BeltObj* belt = cells.BeltArray.get(2, col, nullptr);
+        ASSERT_NE(belt, nullptr) << col;
+        EXPECT_EQ(belt->belt.Key, "LHLR");
+        EXPECT_TRUE(belt->node().activeInHierarchy());
+    }
+    EXPECT_EQ(cells.BeltArray.get(3, 0, nullptr), nullptr);
+    const board::BarrierObj* barrier = cells.BarrierArray.get(4, 1, nullptr);
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(barrier->barrier.Key, "BI2");
+}
+
+TEST_F(EditorSceneTest, WolfAndBiscuitGoalsReadBackFromTheirFiles) {
+    newBoard(5, 5);
+    enterNumbers();
+    tap("TabGoals");
+    chooseLevelType(4);
+    ASSERT_EQ(scene->model().leveldropdown, "狼关卡");
+    enter("WolfLife", "30");
+    enter("WolfRounds", "3");
+    enter("WolfSkill", "B");
+    enter("WolfSkillCount", "2");
+    tap("GoalRow2Key");
+    tap("Key_C");
+    enter("GoalRow2Count", "12");
+    enter("LevelName", "161");
+    tap("Save");
+    ASSERT_EQ(scene->message(), "Saved lv161.txt.");
+
+    chooseLevelType(1);
+    ASSERT_EQ(scene->model().leveldropdown, "饼干关卡");
+    enter("SingleCount", "17");
+    enter("LevelName", "162");
+    tap("Save");
+    ASSERT_EQ(scene->message(), "Saved lv162.txt.");
+
+    // A model of its own reads each file through the editor's load, as a designer opening it later would.
+    editor::LevelEditor wolf;
+    wolf.level = "161";
+    const editor::EditorResult wolfLoad = wolf.selectLoadLevel();
+    ASSERT_TRUE(wolfLoad.done) << wolfLoad.error;
+    EXPECT_EQ(wolf.leveldropdown, "狼关卡");
+    const editor::EditorLevelType& wolfGoals = wolf.mEditorLevelType;
+    EXPECT_EQ(wolfGoals.wolfLife, "30");
+    EXPECT_EQ(wolfGoals.wolfHuihe, "3");
+    EXPECT_EQ(wolfGoals.wolfSkill, "B");
+    EXPECT_EQ(wolfGoals.wolfSkillNum, "2");
+    std::vector<std::pair<std::string, std::string>> targets;
+    for (const editor::EditorLevelTypeObj& row : wolfGoals.wolfRows)
+        if (row.chosen()) targets.emplace_back(row.Key, row.numField);
+    EXPECT_EQ(targets, (std::vector<std::pair<std::string, std::string>>{{"C", "12"}}));
+
+    editor::LevelEditor biscuit;
+    biscuit.level = "162";
+    ASSERT_TRUE(biscuit.selectLoadLevel().done);
+    EXPECT_EQ(biscuit.leveldropdown, "饼干关卡");
+    EXPECT_EQ(biscuit.mEditorLevelType.inputbinggan, "17");
+    EXPECT_EQ(biscuit.mRow, 5);
+}
+
+TEST_F(EditorSceneTest, GoalRowsStayClearOfTheMessageLineAndScrollIntoView) {
+    tap("TabGoals");
+    enter("RowCount", "6");
+    tap("SetRows");
+    enter("ColourCount", "5");
+    tap("SetColours");
+    const json message = rectOf("Inside/Message");
+    const json view = rectOf("GoalsPage/GoalView");
+    // The view of the rows ends above the message line, so no row is drawn over it.
+    EXPECT_LE(view[1].get<int>() + view[3].get<int>(), message[1].get<int>());
+    // The last colour row lies below the view at first; the wheel brings it in, and it takes typing.
+    const auto inView = [&](const json& rect) {
+        return rect[1].get<int>() >= view[1].get<int>() &&
+               rect[1].get<int>() + rect[3].get<int>() <= view[1].get<int>() + view[3].get<int>();
+    };
+    EXPECT_FALSE(inView(rectOf("ColoursRow5Count")));
+    ask(*driver,
+        "wheel " + std::to_string(view[0].get<int>() + 300) + " " + std::to_string(view[1].get<int>() + 200) + " -10");
+    ask(*driver, "wait 1");
+    EXPECT_TRUE(inView(rectOf("ColoursRow5Count")));
+    enter("ColoursRow5Count", "3");
+    EXPECT_EQ(scene->model().mEditorLevelType.mubiaoArray.at(4).numField, "3");
 }
 
 }  // namespace
