@@ -72,17 +72,18 @@ public:
                          std::to_string(rect[1].get<int>() + rect[3].get<int>() / 2));
         ask(*driver, "release");
     }
-    /// Opens the palette dropdown by its box and taps the option of that place in its list.
-    void choosePalette(int option) {
-        pressAt(rectOf("PaletteDropdown/Label"));
+    /// Opens the dropdown by its box and taps the option of that place in its list, scrolling to the later ones.
+    void choose(const std::string& dropdown, int option) {
+        pressAt(rectOf(dropdown + "/Label"));
         ask(*driver, "wait 0.2");
         if (option >= 5) {
-            const json box = rectOf("PaletteDropdown/Label");
+            const json box = rectOf(dropdown + "/Label");
             ask(*driver, "wheel " + std::to_string(box[0].get<int>() + 100) + " " +
                              std::to_string(box[1].get<int>() + 200) + " -5");
         }
-        tap("PaletteDropdown/List/View/Content/Option" + std::to_string(option));
+        tap(dropdown + "/List/View/Content/Option" + std::to_string(option));
     }
+    void choosePalette(int option) { choose("PaletteDropdown", option); }
     /// The game-screen pixel of a board cell's middle.
     std::string pixelOf(int row, int col) {
         const engine::Vec2 centre = scene->board().cellCentre(row, col);
@@ -93,17 +94,7 @@ public:
         ask(*driver, "press " + pixelOf(row, col));
         ask(*driver, "release");
     }
-    /// Opens the level type dropdown and taps the option of that place in its list.
-    void chooseLevelType(int option) {
-        pressAt(rectOf("LevelTypeDropdown/Label"));
-        ask(*driver, "wait 0.2");
-        if (option >= 5) {
-            const json box = rectOf("LevelTypeDropdown/Label");
-            ask(*driver, "wheel " + std::to_string(box[0].get<int>() + 100) + " " +
-                             std::to_string(box[1].get<int>() + 200) + " -5");
-        }
-        tap("LevelTypeDropdown/List/View/Content/Option" + std::to_string(option));
-    }
+    void chooseLevelType(int option) { choose("LevelTypeDropdown", option); }
     void newBoard(int rows, int cols) {
         enter("Rows", std::to_string(rows));
         enter("Cols", std::to_string(cols));
