@@ -390,4 +390,35 @@ TEST_F(ChallengeMap, TheMapMarksItsChallengeButtonWhileAFinishedTaskWaits) {
     EXPECT_FALSE(marked()) << "claimed: nothing waits";
 }
 
+// A level won by a real swipe raises the level counters as the win is saved: a new level passed, its new stars, and
+// a three-star win only when it has three.
+TEST(ChallengeWin, ARealWinRaisesThePassedLevelAndItsStars) {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
+    level.goals = R"([{"A": 3}])";
+    level.moves = 10;
+    const auto folder = test::writeLevel(level, "challenge-win");
+    app::Driver driver(test::levelOptions(folder));
+    ask(driver, "set FIRSTTIMETOPLAYZZZ 0");
+    ask(driver, "set DB_ChallengeOpen 1");
+    // Tasks 1, 5 and 6 watch the passed levels, the new stars and the three-star wins.
+    for (int slot = 1; slot <= 3; ++slot) {
+        const int task = slot == 1 ? 1 : slot + 3;
+        ask(driver, "set DB_ChallengeID" + std::to_string(slot) + " " + std::to_string(task));
+    }
+    test::signedInToday(driver);
+    ask(driver, "settle");
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "settle");
+    ask(driver, "wait 3");
+    DataManager& data = DataManager::Instance();
+    const int stars = data.GetDBKey("DB_LevelStar_1", 0);
+    ASSERT_GE(stars, 1) << "the level was not won";
+    EXPECT_EQ(data.GetDBKey("1Challengepass", 0), 1);
+    EXPECT_EQ(data.GetDBKey("5Challengestart", 0), std::min(stars, 4));
+    EXPECT_EQ(data.GetDBKey("6Challengepass3", 0), stars == 3 ? 1 : 0);
+    EXPECT_FALSE(driver.failed()) << ask(driver, "state").dump();
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
