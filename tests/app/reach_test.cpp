@@ -147,7 +147,8 @@ TEST_F(ReachTest, APlayerMeetsNoneOfTheToolsOnTheLevelOrTheMap) {
         for (const auto& root : world().roots()) count(*root);
         EXPECT_EQ(strips, 0);
         // Nothing that a player can see or tap leads to a tool.
-        for (const nlohmann::json& widget : ask(*driver, "widgets")["widgets"]) {
+        const nlohmann::json shown = ask(*driver, "widgets");
+        for (const nlohmann::json& widget : shown["widgets"]) {
             const std::string path = widget.value("path", "");
             EXPECT_THAT(path, testing::Not(HasSubstr("Tools/"))) << path;
         }
