@@ -10,9 +10,15 @@ namespace devtools {
 namespace {
 
 void openGiftCodePanel() {
-    // Opened by the switch, the panel's console takes commands even in a player's build.
-    settings::CdKeyPanel::openedBySwitch = true;
-    ui::UI::Instance().OpenPanel(ui::UIPanelType::CdKey);
+    // Opened by the switch, the panel's console takes commands even in a player's build. The grant goes to the
+    // panel in front (a new one, or the one already open), never to a later opening from the map.
+    ui::UI& panels = ui::UI::Instance();
+    panels.OpenPanel(ui::UIPanelType::CdKey);
+    if (auto* opened = dynamic_cast<settings::CdKeyPanel*>(panels.frontPanel())) {
+        opened->allowConsole();
+    } else {
+        engine::log::error("the remote switch could not open the gift-code panel");
+    }
 }
 
 }  // namespace

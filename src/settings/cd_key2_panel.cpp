@@ -40,6 +40,7 @@ void CdKey2Panel::GM(const std::string& code) {
     }
     engine::log::info("gift code console: waiting for the developer page");
     startRoutine(DeveloperPage::ask([code] { GMRun(GiftScreen::CdKey2, code); }));
+    engine::log::info("gift code console: the developer page is asked");
 }
 
 }  // namespace settings

@@ -19,9 +19,19 @@ void CdKeyPanel::InitUI() {
 
     engine::InputField& box = *detail.InputField_ft_InputField;
     box.onChange([this](const std::string& typed) { CdKeyText = typed; });
-    consoleBound_ = devtools::DeveloperTools::shown || openedBySwitch;
-    openedBySwitch = false;
-    if (consoleBound_) box.onEndEdit([this](const std::string& typed) { GM(typed); });
+    started_ = true;
+    if (devtools::DeveloperTools::shown || allowedBySwitch_) bindConsole();
+}
+
+void CdKeyPanel::allowConsole() {
+    allowedBySwitch_ = true;
+    if (started_) bindConsole();
+}
+
+void CdKeyPanel::bindConsole() {
+    if (consoleBound_) return;
+    consoleBound_ = true;
+    detail.InputField_ft_InputField->onEndEdit([this](const std::string& typed) { GM(typed); });
 }
 
 void CdKeyPanel::onDestroy() {

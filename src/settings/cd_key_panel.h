@@ -32,9 +32,6 @@ VANTROPE_PANEL(CdKey, CD_KEY_PANEL_WIDGETS)
 class CdKeyPanel final : public CdKeyPanelBase {
 public:
     static inline engine::Ref<CdKeyPanel> panel;
-    /// Set by the remote switch just before it opens the panel: that opening may reach the console. Taken (and
-    /// cleared) when the panel starts.
-    static inline bool openedBySwitch = false;
 
     void InitUI() override;
     void onDestroy() override;
@@ -44,13 +41,20 @@ public:
     void GM(const std::string& code);
 
     const std::string& remembered() const { return oldstr; }
+    /// Called by the remote switch on the panel it opened (or found in front): this opening reaches the console.
+    /// Only this panel gets it, so a later opening from the map stays shut.
+    void allowConsole();
     /// Whether this panel's box reaches the console.
     bool consoleBound() const { return consoleBound_; }
 
 private:
+    void bindConsole();
+
     std::string CdKeyText;
     std::string oldstr;
     bool consoleBound_ = false;
+    bool allowedBySwitch_ = false;
+    bool started_ = false;
 };
 
 }  // namespace settings

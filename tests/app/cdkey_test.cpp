@@ -172,10 +172,9 @@ TEST_F(CdKeyTest, APlayersGiftCodePanelReachesTheConsoleOnlyThroughTheRemoteSwit
     ask(*driver, "tap S_CloseButton");
     ask(*driver, "wait 0.8");
 
-    settings::CdKeyPanel::openedBySwitch = true;
     open("CdKey");
+    settings::CdKeyPanel::panel->allowConsole();  // what the remote switch does with the panel it opened
     EXPECT_TRUE(settings::CdKeyPanel::panel->consoleBound());
-    EXPECT_FALSE(settings::CdKeyPanel::openedBySwitch);  // taken by this opening only
     enter("InputField_ft", "gold 500");
     EXPECT_EQ(number("db_gold"), 600);
 }

@@ -190,11 +190,17 @@ protected:
     }
 
     /// Runs a game whose host names `page`, presses the switch and waits for its answer.
-    std::vector<ui::UIPanelType> pressWith(const std::string& page) {
+    /// With `alreadyOpen` the map's gift-code panel is in front when the switch is pressed; afterwards it is closed
+    /// and opened once more from the map, and `reopenedBound` tells whether that opening reached the console.
+    std::vector<ui::UIPanelType> pressWith(const std::string& page, bool alreadyOpen = false) {
         data = test::writeLevel(test::TextLevel{.rows = {"BCDBC", "CDBCD", "ADBAD", "DBCDB", "BCDBC"}}, "remote");
         std::ofstream(data / "host.json") << R"({"addresses": {"developerPage": ")" << page << R"("}})";
         app::Driver driver(test::levelOptions(data));
         ask(driver, "settle");
+        if (alreadyOpen) {
+            ui::UI::Instance().OpenPanel(ui::UIPanelType::CdKey);
+            ask(driver, "wait 0.5");
+        }
         auto& key = driver.app().world().createRoot("Key").add<devtools::DebugKey>();
         key.OpenCdKey();
         for (int i = 0; i < 100; ++i) {
@@ -202,7 +208,15 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         consoleBound = settings::CdKeyPanel::panel && settings::CdKeyPanel::panel->consoleBound();
-        return ui::UI::Instance().openTypes();
+        const std::vector<ui::UIPanelType> open = ui::UI::Instance().openTypes();
+        if (alreadyOpen) {
+            ui::UI::Instance().ClosePanel();
+            ask(driver, "wait 0.8");
+            ui::UI::Instance().OpenPanel(ui::UIPanelType::CdKey);
+            ask(driver, "wait 0.5");
+            reopenedBound = !settings::CdKeyPanel::panel || settings::CdKeyPanel::panel->consoleBound();
+        }
+        return open;
     }
     std::string page() const { return "http://127.0.0.1:" + std::to_string(port) + "/dev"; }
     bool cdKeyOpen(const std::vector<ui::UIPanelType>& open) {
@@ -214,6 +228,7 @@ protected:
     int port = 0;
     std::atomic<int> asked = 0;
     bool consoleBound = false;  // the gift-code panel's console takes commands
+    bool reopenedBound = true;
     std::string reply;
     std::filesystem::path data;
 };
@@ -237,6 +252,15 @@ TEST_F(RemoteSwitch, TheUnlockWordOpensTheGiftCodePanel) {
     EXPECT_EQ(asked, before + 1);
     EXPECT_TRUE(cdKeyOpen(open));
     EXPECT_TRUE(consoleBound) << "opened by the switch, its console takes commands";
+}
+
+// Pressed while the map's panel is already in front, the switch opens that panel's console, and only its: the
+// next opening from the map is a player's again.
+TEST_F(RemoteSwitch, TheSwitchGrantsTheConsoleToThePanelInFrontOnly) {
+    reply = "vexq";
+    EXPECT_TRUE(cdKeyOpen(pressWith(page(), true)));
+    EXPECT_TRUE(consoleBound) << "the panel in front did not take the switch's grant";
+    EXPECT_FALSE(reopenedBound) << "a later opening from the map still reached the console";
 }
 
 }  // namespace
