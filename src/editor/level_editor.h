@@ -107,6 +107,8 @@ private:
     void paintBarrier(int row, int col, const EditorSelectObj& brush);
     void paintIce(int row, int col, const EditorSelectObj& brush);
     void removePiece(int row, int col);
+    /// Removes every piece of several cells that covers (row, col), so that a new piece there stands alone.
+    void removeCoveringPieces(int row, int col);
     void fill(const board::LevelManager& model);
     void fillGoals(const board::LevelManager& model);
 };

@@ -278,6 +278,37 @@ TEST_F(EditorTest, PaintingKeepsChainSidesAndWritesEachLayer) {
     EXPECT_FALSE(editor().IceArray.at(5, 3));
 }
 
+TEST_F(EditorTest, APiecePaintedOverAPieceOfSeveralCellsReplacesIt) {
+    newLevel("30", "9", "9");
+    const Palettes& p = editor().palettes;
+    paint(item(p.obj, "FM"), 5, 3);  // covers (5, 3), (5, 4), (4, 3), (4, 4)
+    paint(item(p.obj, "FM"), 5, 4);  // overlaps the first: it goes
+    paint(item(p.obj, "QP"), 2, 1);  // covers (2, 1), (2, 2), (1, 1), (1, 2)
+    paint(item(p.obj, "A"), 1, 2);   // on a covered cell: the QP goes
+    paint(item(p.obj, "FM"), 8, 0);  // covers (8, 0), (8, 1), (7, 0), (7, 1)
+    paint(item(p.skill, "H_C"), 7, 1);
+    paint(item(p.obj, "QP"), 8, 6);  // covers (8, 6), (8, 7), (7, 6), (7, 7)
+    paint(item(p.obj, ""), 7, 7);    // the eraser clears the whole piece
+
+    const Json level = written();
+    EXPECT_EQ(cell(level, "obj", 5, 3), "@#@#0#@#");
+    EXPECT_EQ(cell(level, "obj", 4, 3), "@#@#0#@#");
+    EXPECT_EQ(cell(level, "obj", 5, 4), "FM#@#0#@#");
+    EXPECT_EQ(cell(level, "obj", 4, 5), "FM#@#3#@#");
+    EXPECT_EQ(cell(level, "obj", 2, 1), "@#@#0#@#");
+    EXPECT_EQ(cell(level, "obj", 1, 2), "A#@#0#@#");
+    EXPECT_EQ(cell(level, "obj", 8, 0), "@#@#0#@#");
+    EXPECT_EQ(cell(level, "obj", 7, 1), "C#1#0#@#");
+    EXPECT_EQ(cell(level, "obj", 8, 6), "@#@#0#@#");
+
+    // The game's reader, which refuses a piece of several cells with a part missing, takes the file.
+    ASSERT_TRUE(editor().SaveLevel().done);
+    LevelEditor again;
+    again.level = "30";
+    const EditorResult load = again.selectLoadLevel();
+    EXPECT_TRUE(load.done) << load.error;
+}
+
 TEST_F(EditorTest, ChainKeysLoadAtTheirStagesFirstIndex) {
     for (const auto& [key, index] : std::vector<std::pair<std::string, int>>{{"SZ11", 26},
                                                                              {"SZ21", 30},
