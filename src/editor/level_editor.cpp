@@ -211,14 +211,30 @@ void LevelEditor::paintBarrier(int row, int col, const EditorSelectObj& brush) {
     BarrierArray.at(row, col) = objectOf(brush, row, col);
 }
 
+void LevelEditor::removeCoveringIce(int row, int col) {
+    // Only the anchor of an ice cream is held; find any whose block reaches this cell.
+    for (int r = 0; r < IceArray.rows(); ++r) {
+        for (int c = 0; c < IceArray.cols(); ++c) {
+            const std::optional<EditorObj>& ice = IceArray.at(r, c);
+            if (!ice) continue;
+            for (const glm::ivec2& cell : board::IceCreamObj::GetPosList(r, c, ice->shape, ice->direction))
+                if (cell == glm::ivec2{row, col}) IceArray.at(r, c).reset();
+        }
+    }
+}
+
 void LevelEditor::paintIce(int row, int col, const EditorSelectObj& brush) {
     IceArray.at(row, col).reset();
+    removeCoveringIce(row, col);
     if (brush.kind == 0) return;
-    for (const glm::ivec2& cell : board::IceCreamObj::GetPosList(row, col, brush.shape, brush.direction))
+    const std::vector<glm::ivec2> cells = board::IceCreamObj::GetPosList(row, col, brush.shape, brush.direction);
+    for (const glm::ivec2& cell : cells)
         if (!TempArray.contains(cell.x, cell.y)) {
             engine::log::info("level editor: the {} does not fit at row {}, column {}", brush.key, row, col);
             return;
         }
+    // Ice creams do not overlap: the new one takes its cells from any that stood there.
+    for (const glm::ivec2& cell : cells) removeCoveringIce(cell.x, cell.y);
     IceArray.at(row, col) = objectOf(brush, row, col);
 }
 

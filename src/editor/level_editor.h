@@ -109,6 +109,8 @@ private:
     void removePiece(int row, int col);
     /// Removes every piece of several cells that covers (row, col), so that a new piece there stands alone.
     void removeCoveringPieces(int row, int col);
+    /// Removes every ice cream whose block covers (row, col).
+    void removeCoveringIce(int row, int col);
     void fill(const board::LevelManager& model);
     void fillGoals(const board::LevelManager& model);
 };

@@ -309,6 +309,22 @@ TEST_F(EditorTest, APiecePaintedOverAPieceOfSeveralCellsReplacesIt) {
     EXPECT_TRUE(load.done) << load.error;
 }
 
+TEST_F(EditorTest, AnIceCreamPaintedOverAnotherReplacesIt) {
+    newLevel("30", "9", "9");
+    const Palettes& p = editor().palettes;
+    paint(item(p.ice, "IC4"), 5, 3);  // covers (5, 3), (5, 4), (4, 3), (4, 4)
+    paint(item(p.ice, "IC4"), 4, 4);  // overlaps the first: it goes
+    paint(item(p.ice, "IC4"), 8, 0);
+    paint(item(p.ice, ""), 7, 1);  // the eraser on a covered cell clears the whole ice cream
+
+    const Json level = written();
+    EXPECT_EQ(cell(level, "ice", 5, 3), "X#0#N#");
+    EXPECT_EQ(cell(level, "ice", 5, 4), "X#0#N#");
+    EXPECT_EQ(cell(level, "ice", 4, 4), "IC4#0#N#");
+    for (const auto& [r, c] : {std::pair{4, 5}, {3, 4}, {3, 5}}) EXPECT_EQ(cell(level, "ice", r, c), "IC4#1#N#");
+    for (const auto& [r, c] : {std::pair{8, 0}, {8, 1}, {7, 0}, {7, 1}}) EXPECT_EQ(cell(level, "ice", r, c), "X#0#N#");
+}
+
 TEST_F(EditorTest, ChainKeysLoadAtTheirStagesFirstIndex) {
     for (const auto& [key, index] : std::vector<std::pair<std::string, int>>{{"SZ11", 26},
                                                                              {"SZ21", 30},
