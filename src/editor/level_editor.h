@@ -111,7 +111,8 @@ private:
     void removeCoveringPieces(int row, int col);
     /// Removes every ice cream whose block covers (row, col).
     void removeCoveringIce(int row, int col);
-    void fill(const board::LevelManager& model);
+    /// The loaded level into the grids and inputs; the error, with nothing changed, for a board too large.
+    std::string fill(const board::LevelManager& model);
     void fillGoals(const board::LevelManager& model);
 };
 

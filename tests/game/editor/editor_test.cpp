@@ -361,6 +361,28 @@ TEST_F(EditorTest, AVariantNameSetsTheNextLevelAndTheWrongNameIsToldOf) {
     }
 }
 
+TEST_F(EditorTest, ABoardTooLargeForTheEditorIsRefusedWhole) {
+    // A level the game reads, 33 columns wide.
+    newLevel("60");
+    Json wide = written();
+    wide["board"]["visibleSize"]["width"] = 33;
+    for (const char* layer : {"ice", "transfer", "sub", "barrier", "obj", "top"})
+        for (Json& row : wide["board"][layer])
+            while (row.size() < 33) row.push_back(row.front());
+    fs::create_directories(levelFolder());
+    std::ofstream(levelFolder() / "lv60.txt") << wide.dump();
+
+    newLevel("30", "9", "9");
+    paint(item(editor().palettes.barrier, "BI2"), 6, 6);
+    editor().level = "60";
+    const EditorResult load = editor().selectLoadLevel();
+    EXPECT_FALSE(load.done);
+    EXPECT_THAT(load.error, testing::HasSubstr("32"));
+    EXPECT_EQ(editor().mCol, 9);
+    EXPECT_EQ(editor().mapV, "9");
+    EXPECT_TRUE(editor().BarrierArray.at(6, 6));
+}
+
 TEST_F(EditorTest, BadNamesAndNumbersSaveNothing) {
     newLevel("40");
     ASSERT_TRUE(editor().SaveLevel().done);
