@@ -117,9 +117,22 @@ void LevelEditor::removePiece(int row, int col) {
     CandyObjSkillArray.at(row, col) = false;
 }
 
+void LevelEditor::removeCoveringPieces(int row, int col) {
+    // Only the anchor of a piece of several cells is held; find any whose other cells reach this one.
+    for (int r = 0; r < CandyObjArray.rows(); ++r) {
+        for (int c = 0; c < CandyObjArray.cols(); ++c) {
+            const std::optional<EditorObj>& piece = CandyObjArray.at(r, c);
+            if (!piece || CandyObjSkillArray.at(r, c) || piece->shape == 1) continue;
+            for (const glm::ivec2& cell : pieceCells(r, c, piece->shape))
+                if (cell == glm::ivec2{row, col}) removePiece(r, c);
+        }
+    }
+}
+
 void LevelEditor::paintObj(int row, int col, const EditorSelectObj& brush) {
     removePiece(row, col);
     CandyObjDropArray.at(row, col).reset();
+    removeCoveringPieces(row, col);
     if (brush.kind == 0) return;
     // A piece of several cells needs them all on the board, and takes them from what stood there.
     const std::vector<glm::ivec2> cells = pieceCells(row, col, brush.shape);
@@ -129,6 +142,7 @@ void LevelEditor::paintObj(int row, int col, const EditorSelectObj& brush) {
             return;
         }
     for (std::size_t i = 1; i < cells.size(); ++i) {
+        removeCoveringPieces(cells[i].x, cells[i].y);
         removePiece(cells[i].x, cells[i].y);
         CandyObjDropArray.at(cells[i].x, cells[i].y).reset();
     }
@@ -144,6 +158,7 @@ void LevelEditor::paintDrop(int row, int col, const EditorSelectObj& brush) {
 
 void LevelEditor::paintSkill(int row, int col, const EditorSelectObj& brush) {
     removePiece(row, col);
+    removeCoveringPieces(row, col);
     if (brush.kind == 0) return;
     EditorObj special = objectOf(brush, row, col);
     // The file names a placed special by its colour's key and the special's id, which is its "SkillType".
@@ -196,14 +211,30 @@ void LevelEditor::paintBarrier(int row, int col, const EditorSelectObj& brush) {
     BarrierArray.at(row, col) = objectOf(brush, row, col);
 }
 
+void LevelEditor::removeCoveringIce(int row, int col) {
+    // Only the anchor of an ice cream is held; find any whose block reaches this cell.
+    for (int r = 0; r < IceArray.rows(); ++r) {
+        for (int c = 0; c < IceArray.cols(); ++c) {
+            const std::optional<EditorObj>& ice = IceArray.at(r, c);
+            if (!ice) continue;
+            for (const glm::ivec2& cell : board::IceCreamObj::GetPosList(r, c, ice->shape, ice->direction))
+                if (cell == glm::ivec2{row, col}) IceArray.at(r, c).reset();
+        }
+    }
+}
+
 void LevelEditor::paintIce(int row, int col, const EditorSelectObj& brush) {
     IceArray.at(row, col).reset();
+    removeCoveringIce(row, col);
     if (brush.kind == 0) return;
-    for (const glm::ivec2& cell : board::IceCreamObj::GetPosList(row, col, brush.shape, brush.direction))
+    const std::vector<glm::ivec2> cells = board::IceCreamObj::GetPosList(row, col, brush.shape, brush.direction);
+    for (const glm::ivec2& cell : cells)
         if (!TempArray.contains(cell.x, cell.y)) {
             engine::log::info("level editor: the {} does not fit at row {}, column {}", brush.key, row, col);
             return;
         }
+    // Ice creams do not overlap: the new one takes its cells from any that stood there.
+    for (const glm::ivec2& cell : cells) removeCoveringIce(cell.x, cell.y);
     IceArray.at(row, col) = objectOf(brush, row, col);
 }
 

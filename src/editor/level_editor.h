@@ -107,7 +107,12 @@ private:
     void paintBarrier(int row, int col, const EditorSelectObj& brush);
     void paintIce(int row, int col, const EditorSelectObj& brush);
     void removePiece(int row, int col);
-    void fill(const board::LevelManager& model);
+    /// Removes every piece of several cells that covers (row, col), so that a new piece there stands alone.
+    void removeCoveringPieces(int row, int col);
+    /// Removes every ice cream whose block covers (row, col).
+    void removeCoveringIce(int row, int col);
+    /// The loaded level into the grids and inputs; the error, with nothing changed, for a board too large.
+    std::string fill(const board::LevelManager& model);
     void fillGoals(const board::LevelManager& model);
 };
 

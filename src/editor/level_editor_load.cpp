@@ -58,18 +58,28 @@ EditorResult LevelEditor::selectLoadLevel() {
         engine::log::error("level editor: cannot load {}: {}", file, result.error);
         return result;
     }
-    fill(model);
+    if (std::string problem = fill(model); !problem.empty()) {
+        result.error = problem;
+        engine::log::error("level editor: cannot load {}: {}", file, result.error);
+        return result;
+    }
     result.done = true;
     if (auto path = data.resources().locate(file)) result.file = *path;
     engine::log::info("level editor: loaded {}", file);
     return result;
 }
 
-void LevelEditor::fill(const board::LevelManager& model) {
+std::string LevelEditor::fill(const board::LevelManager& model) {
     const foundation::GameTables& tables = foundation::DataManager::Instance();
+    const std::string oldRows = std::move(mapH), oldCols = std::move(mapV);
     mapH = std::to_string(model.GribVisibleSize.height);
     mapV = std::to_string(model.GribVisibleSize.width);
-    CreateMap();
+    // A board the editor cannot hold is refused whole, not cut down to the board it had.
+    if (EditorResult made = CreateMap(); !made.done) {
+        mapH = oldRows;
+        mapV = oldCols;
+        return made.error;
+    }
     for (int r = 0; r < mRow; ++r) {
         for (int c = 0; c < mCol; ++c) {
             const std::size_t row = std::size_t(r), col = std::size_t(c);
@@ -147,6 +157,7 @@ void LevelEditor::fill(const board::LevelManager& model) {
     Iscore3 = std::to_string(model.levelMasteryScore3);
     IPandaScore = std::to_string(model.iPandaScore);
     fillGoals(model);
+    return {};
 }
 
 void LevelEditor::fillGoals(const board::LevelManager& model) {

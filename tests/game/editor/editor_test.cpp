@@ -278,6 +278,53 @@ TEST_F(EditorTest, PaintingKeepsChainSidesAndWritesEachLayer) {
     EXPECT_FALSE(editor().IceArray.at(5, 3));
 }
 
+TEST_F(EditorTest, APiecePaintedOverAPieceOfSeveralCellsReplacesIt) {
+    newLevel("30", "9", "9");
+    const Palettes& p = editor().palettes;
+    paint(item(p.obj, "FM"), 5, 3);  // covers (5, 3), (5, 4), (4, 3), (4, 4)
+    paint(item(p.obj, "FM"), 5, 4);  // overlaps the first: it goes
+    paint(item(p.obj, "QP"), 2, 1);  // covers (2, 1), (2, 2), (1, 1), (1, 2)
+    paint(item(p.obj, "A"), 1, 2);   // on a covered cell: the QP goes
+    paint(item(p.obj, "FM"), 8, 0);  // covers (8, 0), (8, 1), (7, 0), (7, 1)
+    paint(item(p.skill, "H_C"), 7, 1);
+    paint(item(p.obj, "QP"), 8, 6);  // covers (8, 6), (8, 7), (7, 6), (7, 7)
+    paint(item(p.obj, ""), 7, 7);    // the eraser clears the whole piece
+
+    const Json level = written();
+    EXPECT_EQ(cell(level, "obj", 5, 3), "@#@#0#@#");
+    EXPECT_EQ(cell(level, "obj", 4, 3), "@#@#0#@#");
+    EXPECT_EQ(cell(level, "obj", 5, 4), "FM#@#0#@#");
+    EXPECT_EQ(cell(level, "obj", 4, 5), "FM#@#3#@#");
+    EXPECT_EQ(cell(level, "obj", 2, 1), "@#@#0#@#");
+    EXPECT_EQ(cell(level, "obj", 1, 2), "A#@#0#@#");
+    EXPECT_EQ(cell(level, "obj", 8, 0), "@#@#0#@#");
+    EXPECT_EQ(cell(level, "obj", 7, 1), "C#1#0#@#");
+    EXPECT_EQ(cell(level, "obj", 8, 6), "@#@#0#@#");
+
+    // The game's reader, which refuses a piece of several cells with a part missing, takes the file.
+    ASSERT_TRUE(editor().SaveLevel().done);
+    LevelEditor again;
+    again.level = "30";
+    const EditorResult load = again.selectLoadLevel();
+    EXPECT_TRUE(load.done) << load.error;
+}
+
+TEST_F(EditorTest, AnIceCreamPaintedOverAnotherReplacesIt) {
+    newLevel("30", "9", "9");
+    const Palettes& p = editor().palettes;
+    paint(item(p.ice, "IC4"), 5, 3);  // covers (5, 3), (5, 4), (4, 3), (4, 4)
+    paint(item(p.ice, "IC4"), 4, 4);  // overlaps the first: it goes
+    paint(item(p.ice, "IC4"), 8, 0);
+    paint(item(p.ice, ""), 7, 1);  // the eraser on a covered cell clears the whole ice cream
+
+    const Json level = written();
+    EXPECT_EQ(cell(level, "ice", 5, 3), "X#0#N#");
+    EXPECT_EQ(cell(level, "ice", 5, 4), "X#0#N#");
+    EXPECT_EQ(cell(level, "ice", 4, 4), "IC4#0#N#");
+    for (const auto& [r, c] : {std::pair{4, 5}, {3, 4}, {3, 5}}) EXPECT_EQ(cell(level, "ice", r, c), "IC4#1#N#");
+    for (const auto& [r, c] : {std::pair{8, 0}, {8, 1}, {7, 0}, {7, 1}}) EXPECT_EQ(cell(level, "ice", r, c), "X#0#N#");
+}
+
 TEST_F(EditorTest, ChainKeysLoadAtTheirStagesFirstIndex) {
     for (const auto& [key, index] : std::vector<std::pair<std::string, int>>{{"SZ11", 26},
                                                                              {"SZ21", 30},
@@ -312,6 +359,28 @@ TEST_F(EditorTest, AVariantNameSetsTheNextLevelAndTheWrongNameIsToldOf) {
         EXPECT_EQ(DataManager::iSelectNowLv, test.next);
         EXPECT_EQ(!result.warning.empty(), test.warned) << result.warning;
     }
+}
+
+TEST_F(EditorTest, ABoardTooLargeForTheEditorIsRefusedWhole) {
+    // A level the game reads, 33 columns wide.
+    newLevel("60");
+    Json wide = written();
+    wide["board"]["visibleSize"]["width"] = 33;
+    for (const char* layer : {"ice", "transfer", "sub", "barrier", "obj", "top"})
+        for (Json& row : wide["board"][layer])
+            while (row.size() < 33) row.push_back(row.front());
+    fs::create_directories(levelFolder());
+    std::ofstream(levelFolder() / "lv60.txt") << wide.dump();
+
+    newLevel("30", "9", "9");
+    paint(item(editor().palettes.barrier, "BI2"), 6, 6);
+    editor().level = "60";
+    const EditorResult load = editor().selectLoadLevel();
+    EXPECT_FALSE(load.done);
+    EXPECT_THAT(load.error, testing::HasSubstr("32"));
+    EXPECT_EQ(editor().mCol, 9);
+    EXPECT_EQ(editor().mapV, "9");
+    EXPECT_TRUE(editor().BarrierArray.at(6, 6));
 }
 
 TEST_F(EditorTest, BadNamesAndNumbersSaveNothing) {
