@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "check.h"
+
 #include <CLI/CLI.hpp>
 
 namespace levels {
@@ -8,6 +10,7 @@ void addCommands(CLI::App& app, Command& chosen) {
     // One line a command, each from its own file.
     (void)app;
     (void)chosen;
+    addCheckCommand(app, chosen);
 }
 
 }  // namespace levels
