@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "check.h"
+#include "sheet.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,6 +12,7 @@ void addCommands(CLI::App& app, Command& chosen) {
     (void)app;
     (void)chosen;
     addCheckCommand(app, chosen);
+    addSheetCommand(app, chosen);
 }
 
 }  // namespace levels
