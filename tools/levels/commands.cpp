@@ -1,5 +1,8 @@
 #include "commands.h"
 
+#include "check.h"
+#include "sheet.h"
+
 #include <CLI/CLI.hpp>
 
 namespace levels {
@@ -8,6 +11,8 @@ void addCommands(CLI::App& app, Command& chosen) {
     // One line a command, each from its own file.
     (void)app;
     (void)chosen;
+    addCheckCommand(app, chosen);
+    addSheetCommand(app, chosen);
 }
 
 }  // namespace levels
