@@ -9,8 +9,6 @@ namespace levels {
 
 void addCommands(CLI::App& app, Command& chosen) {
     // One line a command, each from its own file.
-    (void)app;
-    (void)chosen;
     addCheckCommand(app, chosen);
     addSheetCommand(app, chosen);
 }
