@@ -173,6 +173,47 @@ TEST(Texts, EveryRowIsWrittenInAllLanguagesWithTheEnglishPlaceholders) {
     }
 }
 
+// The hint shows a clip of its template and the caption "Hint_" + clip: a page without its caption, or a row that
+// names a clip the template lacks, would fail only when that level opens.
+TEST(Texts, EveryHintPageHasItsCaptionAndEveryHintRowShowsPagesThatExist) {
+    const LanguageTable language = languageTable();
+    const json page = json::parse(readFile(source / "data/Templates/Panels/Hint/Obstacles.json"), nullptr, true, true);
+    const json& clips = page["Animator"]["clips"];
+    ASSERT_FALSE(clips.empty());
+    for (const auto& [clip, keys] : clips.items())
+        EXPECT_TRUE(language.rows.contains("Hint_" + clip)) << "the hint page " << clip << " has no caption";
+
+    std::istringstream in(readFile(source / "data/Data/GameGuide.txt"));
+    std::optional<std::size_t> animation;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<std::string> row = cells(line);
+        if (!animation) {
+            animation = std::size_t(std::find(row.begin(), row.end(), "Animation") - row.begin());
+            ASSERT_LT(*animation, row.size()) << "GameGuide has no Animation column";
+            continue;
+        }
+        ASSERT_LT(*animation, row.size()) << line;
+        std::istringstream names(row[*animation]);
+        for (std::string name; std::getline(names, name, '|');)
+            EXPECT_TRUE(clips.contains(name))
+                << "level " << row[0] << " shows the hint page " << name << ", which the hint template lacks";
+    }
+}
+
+// Every level kind has its line; each but the floor's (which counts nothing) shows the level's moves.
+TEST(Texts, EveryLevelKindHasItsLineAndEachButTheFloorsShowsTheMoves) {
+    constexpr int kinds = 9;
+    constexpr int floorKind = 6;
+    const LanguageTable language = languageTable();
+    for (int kind = 1; kind <= kinds; ++kind) {
+        const auto row = language.rows.find("Level_Type_" + std::to_string(kind));
+        ASSERT_NE(row, language.rows.end()) << "kind " << kind << " has no line";
+        const bool counts = row->second[0].find("%s") != std::string::npos;
+        EXPECT_EQ(counts, kind != floorKind) << "kind " << kind << ": " << row->second[0];
+    }
+}
+
 /// Each panel type of the panel list.
 std::vector<std::string> panelTypes() {
     std::vector<std::string> types;

@@ -282,7 +282,7 @@ TEST(Tutorial, TheLevelStartPanelShowsTheStarsAndStartsOnlyWithALife) {
         EXPECT_EQ(shown.star3_Node->activeSelf(), stars >= 3);
         const std::string widgets = ask(driver, "widgets").dump();
         EXPECT_THAT(widgets, testing::HasSubstr("Level 3"));
-        EXPECT_THAT(widgets, testing::HasSubstr("Reach every goal in 16 moves!"));
+        EXPECT_THAT(widgets, testing::HasSubstr("Collect the candies in 16 moves!"));
 
         ask(driver, "tap StartButton");
         ask(driver, "wait 1");
