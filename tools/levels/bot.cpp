@@ -45,36 +45,50 @@ bool startsWith(const std::string& text, const std::string& start) {
     return text.compare(0, start.size(), start) == 0;
 }
 
-/// What each cell is worth to the open goals: `on` when its own piece is removed or blasted, `beside` when a
-/// removal next to it hits the obstacle it holds, `blasted` when a blast passes over that obstacle.
+/// What the open goals give for a removal: `piece` for the piece that goes (a goal colour, a wrapped candy), `cell`
+/// for the cell it goes from (the barrier under it, the cover over it, a cake above it), `beside` for an obstacle
+/// that a removal next to it hits.
 class GoalMap {
 public:
-    explicit GoalMap(const BoardView& view) : view_(view), on_(size(view)), beside_(size(view)) {
+    explicit GoalMap(const BoardView& view) : view_(view), cell_(size(view)), beside_(size(view)) {
         for (const Goal& goal : view.goals)
             if (goal.left > 0) add(goal.key);
         for (int r = 0; r < view.rows(); ++r)
             for (int c = 0; c < view.cols(); ++c) {
                 const std::string& cover = view.at(r, c).cover;
                 if (cover.empty() || cover == "I" || cover == "O" || cover == "S") continue;
-                on(r, c) += perCoverHit;
-                if (cover != "Z") beside(r, c) += perCoverHit;
+                cellAt(r, c) += perCoverHit;
+                if (cover != "Z") besideAt(r, c) += perCoverHit;
             }
     }
 
-    double& on(int r, int c) { return on_[std::size_t(r * view_.cols() + c)]; }
-    double& beside(int r, int c) { return beside_[std::size_t(r * view_.cols() + c)]; }
-    double on(int r, int c) const { return on_[std::size_t(r * view_.cols() + c)]; }
-    double beside(int r, int c) const { return beside_[std::size_t(r * view_.cols() + c)]; }
+    double cell(int r, int c) const { return cell_[index(r, c)]; }
+    double beside(int r, int c) const { return beside_[index(r, c)]; }
+    /// What the goals give for `piece` removed at (r, c), wherever it stood before the swap.
+    double piece(const ViewCell& piece, int r, int c) const {
+        double worth = 0;
+        for (const std::string& key : pieceGoals_) {
+            if (piece.colour == 0) continue;
+            if (colourKey(key) && piece.colour == key[0] - 'A' + 1) worth += perGoalUnit;
+            if (machineGoal(key) && piece.colour == key[0] - 'A' + 1 && besideKey(r, c, "FM")) worth += perGoalUnit;
+            if (!colourKey(key) && piece.key == key) worth += perGoalUnit;  // a wrapped candy
+        }
+        return worth;
+    }
     bool floorGoal() const { return floor_; }
 
 private:
     static std::size_t size(const BoardView& view) { return std::size_t(view.rows() * view.cols()); }
+    std::size_t index(int r, int c) const { return std::size_t(r * view_.cols() + c); }
+    double& cellAt(int r, int c) { return cell_[index(r, c)]; }
+    double& besideAt(int r, int c) { return beside_[index(r, c)]; }
 
     void add(const std::string& key) {
         if (key == "PDB") {
             floor_ = true;
             return;
         }
+        pieceGoals_.push_back(key);
         const std::string family = familyOf(key);
         for (int r = 0; r < view_.rows(); ++r)
             for (int c = 0; c < view_.cols(); ++c) addCell(key, family, r, c);
@@ -83,16 +97,13 @@ private:
     void addCell(const std::string& key, const std::string& family, int r, int c) {
         const ViewCell& cell = view_.at(r, c);
         if (!cell.exists) return;
-        if (colourKey(key) && cell.colour == key[0] - 'A' + 1) on(r, c) += perGoalUnit;
-        if (machineGoal(key) && cell.colour == key[0] - 'A' + 1 && besideKey(r, c, "FM")) on(r, c) += perGoalUnit;
-        if (startsWith(key, "IC") && !cell.barrier.empty()) on(r, c) += perGoalUnit;
-        if (!cell.barrier.empty() && familyOf(cell.barrier) == family) on(r, c) += perGoalUnit;
-        if (key == "DG" && belowKey(r, c, "DG")) on(r, c) += perGoalUnit / 2;
+        if (startsWith(key, "IC") && !cell.barrier.empty()) cellAt(r, c) += perGoalUnit;
+        if (!cell.barrier.empty() && familyOf(cell.barrier) == family) cellAt(r, c) += perGoalUnit;
+        if (key == "DG" && belowKey(r, c, "DG")) cellAt(r, c) += perGoalUnit / 2;
         const bool obstacle = cell.piece && cell.colour == 0 && !colourKey(key) && !machineGoal(key) && key != "DG" &&
                               cell.key != "GDFSQ" &&
                               (cell.key == key || (!family.empty() && startsWith(cell.key, family)));
-        if (obstacle) beside(r, c) += perGoalUnit;
-        if (cell.colour > 0 && cell.key == key && !colourKey(key)) on(r, c) += perGoalUnit;  // a wrapped candy
+        if (obstacle) besideAt(r, c) += perGoalUnit;
     }
 
     bool besideKey(int r, int c, const std::string& key) const {
@@ -111,7 +122,8 @@ private:
     }
 
     const BoardView& view_;
-    std::vector<double> on_, beside_;
+    std::vector<double> cell_, beside_;
+    std::vector<std::string> pieceGoals_;
     bool floor_ = false;
 };
 
@@ -246,16 +258,18 @@ private:
                 worth += madeStripe;
         }
         if (!lined) return -1;
-        return worth + removals(removed) + floorSpread(removed) + firedIn(removed, a, b);
+        return worth + removals(removed, a, b) + floorSpread(removed) + firedIn(removed, a, b);
     }
 
-    // The pieces at these cells go: each counts, with the goals on it and beside it.
-    double removals(const std::set<Cell>& cells) const {
+    // The pieces at these cells go, the swapped pieces `a` and `b` where they landed: each counts, with the goals
+    // on it and beside it.
+    double removals(const std::set<Cell>& cells, Cell a = {-1, -1}, Cell b = {-1, -1}) const {
         double worth = 0;
         std::set<Cell> struck;
         static constexpr int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         for (const auto& [r, c] : cells) {
-            worth += perPiece + goals_.on(r, c);
+            const Cell from = Cell{r, c} == a ? b : Cell{r, c} == b ? a : Cell{r, c};
+            worth += perPiece + goals_.cell(r, c) + goals_.piece(view_.at(from.first, from.second), r, c);
             for (const auto& step : steps) {
                 const int nr = r + step[0], nc = c + step[1];
                 if (view_.inside(nr, nc) && !cells.count({nr, nc}) && !view_.chained(r, c, nr, nc))
@@ -269,7 +283,8 @@ private:
     // A blast takes whatever it passes over, obstacles included.
     double blasted(const std::set<Cell>& cells) const {
         double worth = 0;
-        for (const auto& [r, c] : cells) worth += perPiece + goals_.on(r, c) + goals_.beside(r, c);
+        for (const auto& [r, c] : cells)
+            worth += perPiece + goals_.cell(r, c) + goals_.piece(view_.at(r, c), r, c) + goals_.beside(r, c);
         return worth;
     }
 
