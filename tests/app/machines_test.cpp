@@ -193,6 +193,23 @@ TEST(Machines, AReadyLauncherWithNoTargetDoesNotHoldTheBoard) {
     ask(driver, "settle");
 }
 
+// Launchers do not fire once the level is won, so one that the win readies must not keep the board from resting.
+TEST(Machines, ALauncherReadiedAfterTheWinDoesNotHoldTheBoard) {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BC?BC"};
+    level.goals = R"([{"A": 3}])";
+    level.cells = {{"obj", 4, 2, "FSQ#@#0#@#"}};
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "machines-won")));
+    ask(driver, "settle");
+    ask(driver, "swipe 2 3 left");
+    ASSERT_TRUE(waitFor(driver, [] { return session::PassLevel::isWinFlag; }));
+    board::CandyObj& launcher = *at(0, 2);
+    for (int hit = 0; hit < 3; ++hit) launcher.AddCandyFSQ();
+    ASSERT_TRUE(launcher.isFSQReady);
+    ask(driver, "settle");  // fails after 120 s while the launcher counts as aiming
+    EXPECT_TRUE(launcher.isFSQReady) << "it never fired";
+}
+
 // Jelly spreads to one neighbour after a move that broke none, never onto a special nor under a cover, and not from
 // under a box; a grown jelly first thickens a neighbouring jelly; the jelly machine makes jelly once no jelly is free;
 // after a move that broke jelly, none spreads.
