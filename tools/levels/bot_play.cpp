@@ -33,6 +33,8 @@ constexpr double restLimit = 120;
 constexpr double noMoveLimit = 20;
 /// No play of at most 45 moves takes this long, however slow its cascades.
 constexpr double playLimit = 3600;
+/// The bot looks at the board every tenth of a second of game time.
+constexpr long lookEverySteps = 6;
 
 bool won() {
     return session::PassLevel::isWinFlag;
@@ -102,6 +104,9 @@ private:
             result_.movesLeft = board::LevelManager::iNowMove;
         }
         if (played() > playLimit) return end("stalled", "the level neither ended nor stopped within an hour");
+        // Whether the game waits for the player costs a walk over the scene: the bot looks as often as a quick
+        // player would react.
+        if (steps_ % lookEverySteps != 0) return;
         if (!app::settled(driver_.app().world())) return waitForRest("the scene changes");
         if (lost()) return end("lost");
         if (results::LoseBuyStepPanel::panel) return tap("S_CloseButton");  // no continue
@@ -129,6 +134,7 @@ private:
     void tap(const std::string& name) {
         // A widget still coming in cannot be tapped yet; the next look tries again.
         driver_.run("tap " + name);
+        steps_ += tapSteps;
     }
 
     void move() {
@@ -167,6 +173,7 @@ private:
     }
 
     static constexpr int swipeSteps = 6;  // the driver's press, four moves and release
+    static constexpr int tapSteps = 2;    // a press and a release
 
     app::Driver& driver_;
     std::mt19937_64 random_;
