@@ -303,6 +303,26 @@ TEST(Machines, TheWheelLightsASegmentAPartAMoveAndFiresAtEight) {
     for (const auto& row : board["rows"]) EXPECT_EQ(row.get<std::string>().find('.'), std::string::npos);
 }
 
+// The wheel does not fire once the level is won, so one that the win lights up must not keep the board from resting.
+TEST(Machines, AWheelLitAfterTheWinDoesNotHoldTheBoard) {
+    test::TextLevel level;
+    level.rows = {"BCDBCD", "CABCDB", "DBAACB", "BA??BC", "CA??BD"};
+    level.goals = R"([{"A": 3}])";
+    level.cells = square("QP", 3, 2);
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "machines-wheel-won")));
+    ask(driver, "settle");
+    board::CandyObj& wheel = *at(1, 2);
+    ask(driver, "swipe 3 1 down");
+    ASSERT_TRUE(waitFor(driver, [] { return session::PassLevel::isWinFlag; }));
+    for (int round = 0; round < 8 && litSegments(wheel) < 8; ++round) {
+        board::CandySpawner::spawn->ClearisQingpingList();
+        for (const Cell& part : {Cell{1, 2}, Cell{1, 3}, Cell{0, 2}, Cell{0, 3}})
+            at(part.first, part.second)->qingPing(0);
+    }
+    ASSERT_TRUE(wheel.isUseQP);
+    ask(driver, "settle");  // fails after 120 s while the wheel counts as firing
+}
+
 // The colour-changing candy lines up as its colour, and after a move takes another colour.
 TEST(Machines, TheColourChangingCandyTakesAnotherColourAfterAMove) {
     test::TextLevel level;
