@@ -110,7 +110,9 @@ std::string boardUnsettled() {
     board::CandySpawner* spawner = board::CandySpawner::spawn.get();
     board::GribSpawner* cells = board::GribSpawner::spawn.get();
     if (!spawner || !cells) return "";
-    if (spawner->anyPiece([](const board::CandyObj& piece) { return piece.isUseQP; })) return "the wheel fires";
+    // A won level's wheel fires no more: one that the win's blasts lit holds nothing up.
+    if (!session::PassLevel::isWinFlag && spawner->anyPiece([](const board::CandyObj& piece) { return piece.isUseQP; }))
+        return "the wheel fires";
     if (std::string empty = waitingCell(*spawner, *cells); !empty.empty()) return empty;
     // A line of three that no pass has taken yet; pieces that never line up among themselves make none.
     using Answer = board::CandyObj::RowAnswer;

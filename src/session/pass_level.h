@@ -90,7 +90,7 @@ public:
     /// Sets every jelly goal ("GD") to the jelly that stands on the board.
     void refreshTarget(int number);
     /// Whether a launcher still has shots to fire at a target, or shots in flight. A ready launcher with nothing
-    /// left to aim at does not count: it would hold the board up for ever.
+    /// left to aim at, or on a won level, does not count: it would hold the board up for ever.
     bool isFsqShooting() const;
     /// The cells, (row, col), that the candy launcher may paint: plain pieces that are not yet its colour and that
     /// no shot is aimed at.

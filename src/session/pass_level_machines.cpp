@@ -54,6 +54,8 @@ bool PassLevel::isFsqShooting() const {
     return spawner->anyPiece([&](const CandyObj& piece) {
         if (piece.isFSQShooting || piece.isJNFSQShooting) return true;
         if (!piece.isFSQReady && !piece.isJNFSQReady) return false;
+        // A won level's launchers fire no more: one that the win's blasts charged holds nothing up.
+        if (isWinFlag) return false;
         ask();
         return (piece.isFSQReady && candyTargets) || (piece.isJNFSQReady && specialTargets);
     });

@@ -193,6 +193,23 @@ TEST(Machines, AReadyLauncherWithNoTargetDoesNotHoldTheBoard) {
     ask(driver, "settle");
 }
 
+// Launchers do not fire once the level is won, so one that the win readies must not keep the board from resting.
+TEST(Machines, ALauncherReadiedAfterTheWinDoesNotHoldTheBoard) {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BC?BC"};
+    level.goals = R"([{"A": 3}])";
+    level.cells = {{"obj", 4, 2, "FSQ#@#0#@#"}};
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "machines-won")));
+    ask(driver, "settle");
+    ask(driver, "swipe 2 3 left");
+    ASSERT_TRUE(waitFor(driver, [] { return session::PassLevel::isWinFlag; }));
+    board::CandyObj& launcher = *at(0, 2);
+    for (int hit = 0; hit < 3; ++hit) launcher.AddCandyFSQ();
+    ASSERT_TRUE(launcher.isFSQReady);
+    ask(driver, "settle");  // fails after 120 s while the launcher counts as aiming
+    EXPECT_TRUE(launcher.isFSQReady) << "it never fired";
+}
+
 // Jelly spreads to one neighbour after a move that broke none, never onto a special nor under a cover, and not from
 // under a box; a grown jelly first thickens a neighbouring jelly; the jelly machine makes jelly once no jelly is free;
 // after a move that broke jelly, none spreads.
@@ -284,6 +301,26 @@ TEST(Machines, TheWheelLightsASegmentAPartAMoveAndFiresAtEight) {
         for (int c = 0; c < 6; ++c)
             EXPECT_EQ(cells.BarrierArray.get(r, c, nullptr), nullptr) << "no floor was asked for";
     for (const auto& row : board["rows"]) EXPECT_EQ(row.get<std::string>().find('.'), std::string::npos);
+}
+
+// The wheel does not fire once the level is won, so one that the win lights up must not keep the board from resting.
+TEST(Machines, AWheelLitAfterTheWinDoesNotHoldTheBoard) {
+    test::TextLevel level;
+    level.rows = {"BCDBCD", "CABCDB", "DBAACB", "BA??BC", "CA??BD"};
+    level.goals = R"([{"A": 3}])";
+    level.cells = square("QP", 3, 2);
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "machines-wheel-won")));
+    ask(driver, "settle");
+    board::CandyObj& wheel = *at(1, 2);
+    ask(driver, "swipe 3 1 down");
+    ASSERT_TRUE(waitFor(driver, [] { return session::PassLevel::isWinFlag; }));
+    for (int round = 0; round < 8 && litSegments(wheel) < 8; ++round) {
+        board::CandySpawner::spawn->ClearisQingpingList();
+        for (const Cell& part : {Cell{1, 2}, Cell{1, 3}, Cell{0, 2}, Cell{0, 3}})
+            at(part.first, part.second)->qingPing(0);
+    }
+    ASSERT_TRUE(wheel.isUseQP);
+    ask(driver, "settle");  // fails after 120 s while the wheel counts as firing
 }
 
 // The colour-changing candy lines up as its colour, and after a move takes another colour.

@@ -16,7 +16,7 @@ struct ToolRun {
 };
 
 ToolRun check(const std::string& arguments) {
-    const std::string command = std::string(LEVELS) + " check " + arguments + " 2>&1";
+    const std::string command = std::string(LEVEL_TOOL) + " check " + arguments + " 2>&1";
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
