@@ -16,8 +16,8 @@ std::uint32_t bigEndian(const unsigned char* at) {
 
 TEST(LevelSheet, TwoLevelsSideBySideMakeOneRowOfTiles) {
     const auto out = std::filesystem::temp_directory_path() / ("sheet-test-" + std::to_string(getpid()) + ".png");
-    const std::string command =
-        std::string(LEVEL_TOOL) + " sheet --levels 7-8 --columns 4 --jobs 2 --out " + out.string() + " > /dev/null 2>&1";
+    const std::string command = std::string(LEVEL_TOOL) + " sheet --levels 7-8 --columns 4 --jobs 2 --out " +
+                                out.string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream png(out, std::ios::binary);
     unsigned char header[24] = {};

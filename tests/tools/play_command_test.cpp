@@ -51,7 +51,7 @@ TEST(PlayCommand, PlaysAGivenLevelWithTheMovesAskedAndEndsLostWithoutContinue) {
         std::vector<std::string> keys;
         for (const auto& item : line.items()) keys.push_back(item.key());
         EXPECT_THAT(keys, testing::ElementsAre("level", "seed", "result", "moves_left", "score", "stars",
-                                               "game_seconds", "moves_used"));
+                                               "game_seconds", "moves_used", "goal_score"));
         EXPECT_EQ(line["seed"], 3 + int(i));
         EXPECT_EQ(line["result"], "lost") << line.dump();
         EXPECT_EQ(line["moves_used"], 4) << line.dump();

@@ -102,6 +102,7 @@ private:
         if (won() && !winSeen_) {
             winSeen_ = true;
             result_.movesLeft = board::LevelManager::iNowMove;
+            result_.goalScore = board::LevelManager::Instance().GetScore();
         }
         if (played() > playLimit) return end("stalled", "the level neither ended nor stopped within an hour");
         // Whether the game waits for the player costs a walk over the scene: the bot looks as often as a quick
@@ -198,7 +199,8 @@ std::string PlayResult::json() const {
                                    {"score", score},
                                    {"stars", stars},
                                    {"game_seconds", gameSeconds},
-                                   {"moves_used", movesUsed}};
+                                   {"moves_used", movesUsed},
+                                   {"goal_score", goalScore}};
     if (!error.empty()) line["error"] = error;
     return line.dump();
 }

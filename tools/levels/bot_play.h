@@ -12,6 +12,7 @@ struct PlayResult {
     std::string result;  // "won", "lost", "stalled" or "error"
     int movesLeft = 0;   // when the goals were met, before the finale spent them
     int score = 0;       // as the win screen shows it
+    int goalScore = 0;   // when the goals were met: what a win without moves to spare scores
     int stars = 0;
     double gameSeconds = 0;
     int movesUsed = 0;
