@@ -1,13 +1,14 @@
 #include "commands.h"
 
+#include "make_command.h"
+
 #include <CLI/CLI.hpp>
 
 namespace levels {
 
 void addCommands(CLI::App& app, Command& chosen) {
     // One line a command, each from its own file.
-    (void)app;
-    (void)chosen;
+    addMakeCommand(app, chosen);
 }
 
 }  // namespace levels

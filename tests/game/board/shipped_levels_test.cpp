@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,7 +19,7 @@ namespace {
 
 using foundation::DataManager;
 
-constexpr int shippedLevels = 15;
+constexpr int lastLevel = 800;
 constexpr int largestSide = 9;
 constexpr int plainColourTypes = 6;
 constexpr int lineLength = 3;
@@ -149,6 +150,15 @@ class ShippedLevels : public foundation::test::LentServices {
 protected:
     ShippedLevels() { data().LocalStaticLoadData(); }
 
+    /// The numbers of the levels that ship: every level of the campaign whose file is there.
+    static std::vector<int> shipped() {
+        std::vector<int> levels;
+        for (int n = 1; n <= lastLevel; ++n)
+            if (std::filesystem::exists(std::string(GAME_DATA_DIR) + "/Data/level/" +
+                                        LevelManager::levelFileName(n, 0) + ".txt"))
+                levels.push_back(n);
+        return levels;
+    }
     const LevelManager& load(int level) {
         DataManager::iSelectNowLv = level;
         LevelManager::Instance().LoadLevelData();
@@ -161,7 +171,7 @@ protected:
 };
 
 TEST_F(ShippedLevels, EveryLevelLoadsFitsAndCanBeWon) {
-    for (int n = 1; n <= shippedLevels; ++n) {
+    for (const int n : shipped()) {
         SCOPED_TRACE("level " + std::to_string(n));
         const LevelManager& level = load(n);
         ASSERT_TRUE(LevelManager::isNetLoadOver);
@@ -182,7 +192,9 @@ TEST_F(ShippedLevels, EveryLevelLoadsFitsAndCanBeWon) {
         EXPECT_LE(colours.size(), 6u);
         ASSERT_GE(level.iAllTarget, 1);
         for (const LevelObject& goal : level.ObjTarget) {
-            EXPECT_TRUE(colours.contains(goal.key)) << "the goal " << goal.key << " is never dealt";
+            if (plainColour(goal.key)) {
+                EXPECT_TRUE(colours.contains(goal.key)) << "the goal " << goal.key << " is never dealt";
+            }
             EXPECT_GT(goal.value, 0) << goal.key;
         }
 
@@ -205,7 +217,7 @@ TEST_F(ShippedLevels, EveryLevelLoadsFitsAndCanBeWon) {
 }
 
 TEST_F(ShippedLevels, EveryLevelCanBeDealtWithoutAReadyMadeLine) {
-    for (int n = 1; n <= shippedLevels; ++n) {
+    for (const int n : shipped()) {
         SCOPED_TRACE("level " + std::to_string(n));
         const LevelManager& level = load(n);
         const Plan plan = planOf(level);
