@@ -2,6 +2,8 @@
 // and launchers by rules that mirror left to right.
 #include "make_goals.h"
 
+#include "editor/palettes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -32,6 +34,13 @@ std::vector<std::pair<Spot, int>> chooseLayout(const GoalPlan& plan, Dice& dice,
 
 int wantedCount(const GoalPlan& plan, double few, double many) {
     return plan.gentle ? gentleCount : int(std::lround(few + (many - few) * plan.difficulty));
+}
+
+/// A cover's cell string, with the index that the level editor gives the cover, so that a level saved again from
+/// the editor reads back the same.
+std::string coverText(const std::string& key, const std::string& sides) {
+    const int index = editor::coverIndex(key, 0);
+    return key + "#" + std::to_string(index < 0 ? 0 : editor::writtenCoverIndex(key, index)) + "#" + sides + "#";
 }
 
 std::string pieceText(const std::string& key, int part = 0) {
@@ -131,7 +140,7 @@ int layCovers(GoalPlan& plan, Dice& dice, const std::vector<std::string>& byStre
     const auto spots = chooseLayout(plan, dice, wantedCount(plan, few, many));
     for (const auto& [spot, mark] : spots) {
         const int s = strengthOf(plan, mark, int(byStrength.size()));
-        plan.board.setTop(spot, byStrength[std::size_t(s - 1)] + "#0#" + sides + "#");
+        plan.board.setTop(spot, coverText(byStrength[std::size_t(s - 1)], sides));
     }
     plan.work += 0.3 * double(spots.size());
     return int(spots.size());
@@ -250,7 +259,7 @@ bool layCakeExits(GoalPlan& plan, Dice& dice) {
     for (int col = 0; col < board.width(); ++col)
         if (const int top = board.highest(col); top >= 0) board.setSub({top, col}, "X#@#0#@#");
     for (int col : exits) {
-        board.setTop({board.lowest(col), col}, "S#0#0#");
+        board.setTop({board.lowest(col), col}, coverText("S", "0"));
         board.setObj({board.highest(col), col}, pieceText("DG"));
     }
     const int cakes = plan.gentle ? 2 : 2 + int(std::lround(3 * plan.difficulty));
