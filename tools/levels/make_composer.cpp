@@ -18,8 +18,9 @@ namespace {
 constexpr int firstComposed = 41, lastLevel = 800;
 constexpr int attempts = 60;
 constexpr int fewestMoves = 12, mostMoves = 45;
-constexpr int hardEvery = 7;         // a hard level every seventh, a breather after it
-constexpr int sixColoursFrom = 150;  // hard levels after this may deal six colours
+constexpr int usualFewest = 16, gentleFewest = 20;  // a level asks for fewer only when tuned so
+constexpr int hardEvery = 7;                        // a hard level every seventh, a breather after it
+constexpr int sixColoursFrom = 150;                 // hard levels after this may deal six colours
 const std::string colourKeys = "ABCDEF";
 
 /// The obstacles this composer lays, by the catalogue's names; the others wait for their own layouts.
@@ -158,7 +159,8 @@ LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
         if (soFar.boards.contains(print)) continue;
 
         const double moves = plan.work * (1.2 - 0.35 * d) + 2.0 * double(others.size()) + 6;
-        level.moves = std::clamp(int(std::lround(moves)), fewestMoves, mostMoves);
+        level.moves = std::clamp(std::max(int(std::lround(moves)), introduction ? gentleFewest : usualFewest),
+                                 fewestMoves, mostMoves);
         level.star1 = std::max(1000, roundTo(level.moves * 260.0, 500));
         level.star2 = level.star1 + roundTo(level.moves * 1200.0, 500);
         level.star3 = level.star2 + roundTo(level.moves * 700.0, 500);

@@ -18,12 +18,33 @@ int strengthOf(const GoalPlan& plan, int mark, int most) {
     return std::min(most, mark + (plan.difficulty > 0.65 ? 1 : 0));
 }
 
-/// The layout whose marks, on this board's free cells, come nearest `wanted`, among the nearest few.
-std::vector<std::pair<Spot, int>> chooseLayout(const GoalPlan& plan, Dice& dice, int wanted) {
+/// Whether marks run across the board or down most of it: pieces and covers laid so would wall the board into
+/// strips where few lines can be made.
+bool walls(const DraftBoard& board, const std::vector<std::pair<Spot, int>>& spots) {
+    constexpr int longestRun = 4;
+    std::vector<std::vector<bool>> marked(std::size_t(board.height()), std::vector<bool>(std::size_t(board.width())));
+    for (const auto& [spot, mark] : spots) marked[std::size_t(spot.row)][std::size_t(spot.col)] = true;
+    for (int c = 0; c < board.width(); ++c)
+        for (int r = 0, run = 0; r < board.height(); ++r)
+            if ((run = marked[std::size_t(r)][std::size_t(c)] ? run + 1 : 0) > longestRun) return true;
+    for (int r = 0; r < board.height(); ++r) {
+        int cells = 0, marks = 0;
+        for (int c = 0; c < board.width(); ++c) {
+            cells += board.cell(r, c);
+            marks += marked[std::size_t(r)][std::size_t(c)];
+        }
+        if (cells > 0 && marks == cells) return true;
+    }
+    return false;
+}
+
+/// The layout whose marks, on this board's free cells, come nearest `wanted`, among the nearest few. Pieces and
+/// covers (`open`) take no layout that walls the board.
+std::vector<std::pair<Spot, int>> chooseLayout(const GoalPlan& plan, Dice& dice, int wanted, bool open = true) {
     std::vector<std::pair<int, std::vector<std::pair<Spot, int>>>> options;
     for (const Drawing& layout : plan.layouts) {
         auto spots = plan.board.marked(layout);
-        if (spots.empty()) continue;
+        if (spots.empty() || (open && walls(plan.board, spots))) continue;
         options.push_back({std::abs(int(spots.size()) - wanted), std::move(spots)});
     }
     if (options.empty()) return {};
@@ -124,7 +145,7 @@ std::vector<Spot> mirroredSingles(const DraftBoard& board, int pairs) {
 }
 
 int layBarriers(GoalPlan& plan, Dice& dice, const std::string& stem, int most, double few, double many) {
-    const auto spots = chooseLayout(plan, dice, wantedCount(plan, few, many));
+    const auto spots = chooseLayout(plan, dice, wantedCount(plan, few, many), false);
     int strength = 0;
     for (const auto& [spot, mark] : spots) {
         const int s = strengthOf(plan, mark, most);
@@ -154,7 +175,7 @@ int layPieces(GoalPlan& plan, Dice& dice, const std::vector<std::string>& byStre
         plan.board.setObj(spot, pieceText(byStrength[std::size_t(s - 1)]));
         strength += s;
     }
-    plan.work += 0.6 * strength;
+    plan.work += 1.4 * strength;
     return int(spots.size());
 }
 
@@ -169,7 +190,7 @@ int layColourChocolate(GoalPlan& plan, Dice& dice) {
         const char colour = plan.colours[std::size_t(band + shift) % plan.colours.size()];
         plan.board.setObj(spot, pieceText(keys.at(colour)));
     }
-    plan.work += 0.9 * double(spots.size());
+    plan.work += 1.6 * double(spots.size());
     return int(spots.size());
 }
 
