@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "check.h"
+#include "make_command.h"
 #include "play.h"
 #include "sheet.h"
 
@@ -10,9 +11,10 @@ namespace levels {
 
 void addCommands(CLI::App& app, Command& chosen) {
     // One line a command, each from its own file.
+    addMakeCommand(app, chosen);
     addCheckCommand(app, chosen);
-    addSheetCommand(app, chosen);
     addPlayCommand(app, chosen);
+    addSheetCommand(app, chosen);
 }
 
 }  // namespace levels

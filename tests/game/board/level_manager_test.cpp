@@ -91,7 +91,7 @@ TEST_F(LevelTest, ABadOrMissingFileNamesTheFileAndTheKey) {
         EXPECT_THAT(error.what(), HasSubstr("\"board.top\" must hold 3 rows"));
     }
     EXPECT_FALSE(LevelManager::isNetLoadOver);
-    EXPECT_THROW(load(99), engine::DataError);
+    EXPECT_THROW(load(801), engine::DataError);  // no level file beyond the campaign
     DataManager::iSelectNowLv = 8;
     EXPECT_THROW(LevelManager::Instance().LoadLevelData(true, "{\"name\": 8}"), engine::DataError);
 }

@@ -1,0 +1,48 @@
+#pragma once
+/// Composes the campaign's generated levels from drawn shapes and obstacle layouts, following the campaign's
+/// schedule: each obstacle first alone and gently, then mixed with those before it, on a difficulty that saws
+/// (a hard level every few, a breather after it), with no three goal kinds in a row and no board twice.
+#include "make_draft.h"
+#include "make_drawings.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace levels {
+
+/// Moves and star thresholds measured for a level, which replace the composer's estimate.
+struct Tuning {
+    int moves = 0, star1 = 0, star2 = 0, star3 = 0;
+};
+
+/// What the campaign looked like before the level being composed: the kind of every level so far (by number) and
+/// the layers of every board so far.
+struct CampaignSoFar {
+    std::map<int, int> kinds;
+    std::set<std::string> boards;
+    bool lastWasHard = false;
+};
+
+class Composer {
+public:
+    Composer(std::vector<Drawing> shapes, std::vector<Drawing> layouts, std::map<int, Tuning> tuning);
+
+    /// Composes level `number`, repeatably: its only randomness is a generator seeded by the level number. Records
+    /// the level in `soFar`. Throws `std::runtime_error` when no attempt gives a sound level.
+    LevelDraft compose(int number, CampaignSoFar& soFar) const;
+
+    /// The layers of a level as one text, to tell boards apart.
+    static std::string boardPrint(const LevelDraft& level);
+
+private:
+    std::vector<Drawing> shapes_, layouts_;
+    std::map<int, Tuning> tuning_;
+    std::vector<int> shapeOrder_;
+};
+
+/// Reads "level,moves,star1,star2,star3" lines; a missing file gives no tuning.
+std::map<int, Tuning> readTuning(const std::string& file);
+
+}  // namespace levels
