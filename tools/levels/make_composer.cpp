@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -169,6 +170,7 @@ LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
             level.star1 = tuned->second.star1;
             level.star2 = tuned->second.star2;
             level.star3 = tuned->second.star3;
+            scaleGoals(level.goals, tuned->second.goalPercent);
         }
         soFar.kinds[number] = kind;
         soFar.boards.insert(print);
@@ -177,6 +179,26 @@ LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
     }
     throw std::runtime_error("level " + std::to_string(number) + ": no sound level in " + std::to_string(attempts) +
                              " attempts");
+}
+
+namespace {
+
+/// Goals that play makes more of (dropped colours, cakes, machine fills, spreading jelly) may grow; the others count
+/// what the board holds and may only shrink.
+bool madeInPlay(const std::string& key) {
+    static const std::set<std::string> made = {"A",  "B",  "C",  "D",  "E",  "F",  "DG",
+                                               "AF", "BF", "CF", "DF", "EF", "FF", "GD"};
+    return made.contains(key);
+}
+
+}  // namespace
+
+void scaleGoals(std::vector<std::pair<std::string, int>>& goals, int percent) {
+    for (auto& [key, count] : goals) {
+        if (key == "PDB") continue;  // a floor level asks for the whole floor, as its line says
+        const int scaled = std::max(1, int(std::lround(count * percent / 100.0)));
+        count = madeInPlay(key) ? scaled : std::min(count, scaled);
+    }
 }
 
 std::map<int, Tuning> readTuning(const std::string& file) {
@@ -189,7 +211,9 @@ std::map<int, Tuning> readTuning(const std::string& file) {
         std::istringstream fields(line);
         int level = 0;
         Tuning row;
-        if (fields >> level >> row.moves >> row.star1 >> row.star2 >> row.star3) tuning[level] = row;
+        if (!(fields >> level >> row.moves >> row.star1 >> row.star2 >> row.star3)) continue;
+        if (!(fields >> row.goalPercent)) row.goalPercent = 100;
+        tuning[level] = row;
     }
     return tuning;
 }

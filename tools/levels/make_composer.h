@@ -12,9 +12,11 @@
 
 namespace levels {
 
-/// Moves and star thresholds measured for a level, which replace the composer's estimate.
+/// Moves and star thresholds measured for a level, which replace the composer's estimate, and how large its goals
+/// are against the composed ones, in percent.
 struct Tuning {
     int moves = 0, star1 = 0, star2 = 0, star3 = 0;
+    int goalPercent = 100;
 };
 
 /// What the campaign looked like before the level being composed: the kind of every level so far (by number) and
@@ -42,7 +44,11 @@ private:
     std::vector<int> shapeOrder_;
 };
 
-/// Reads "level,moves,star1,star2,star3" lines; a missing file gives no tuning.
+/// Scales each goal's count by `percent`, never below 1, and never above the composed count for a goal of what the
+/// board holds.
+void scaleGoals(std::vector<std::pair<std::string, int>>& goals, int percent);
+
+/// Reads "level,moves,star1,star2,star3[,goal percent]" lines; a missing file gives no tuning.
 std::map<int, Tuning> readTuning(const std::string& file);
 
 }  // namespace levels

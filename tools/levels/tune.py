@@ -3,7 +3,10 @@
 
   tune.py moves PLAYS.jsonl   plays made with a generous budget (--moves 60): sets each level's moves so that the
                               share of its tuning plays that met the goals within them is the level's target rate
+  tune.py goals PLAYS.jsonl   plays made with a generous budget: resizes the goals of composed levels that need
+                              more than the most moves or fewer than the fewest (then run `vantrope-levels make`)
   tune.py stars PLAYS.jsonl   plays made with the tuned moves: sets the three star thresholds from the won scores
+  tune.py report PLAYS.jsonl  the measured figures; tune.py plot PLAYS.jsonl OUT.svg the win rate against level
 
 Both rewrite the level files in place ("imove", "levelMasteryScore1..3") and tools/levels/tuning.txt, which the
 level maker reads for the levels it composes.
@@ -55,22 +58,28 @@ def read_plays(path):
 
 
 def read_tuning():
+    """level -> [moves, star1, star2, star3, goal percent]"""
     rows = {}
     if os.path.exists(TUNING):
         for line in open(TUNING):
             line = line.strip()
             if line and not line.startswith("#"):
-                parts = line.split(",")
-                rows[int(parts[0])] = [int(x) for x in parts[1:5]]
+                parts = [int(x) for x in line.split(",")]
+                rows[parts[0]] = (parts[1:6] + [100])[:5]
     return rows
 
 
 def write_tuning(rows):
     with open(TUNING, "w") as f:
-        f.write("# level,moves,star1,star2,star3: tuned from the bot's plays; the level maker reads it\n")
+        f.write("# level,moves,star1,star2,star3,goal percent: tuned from the bot's plays; the level maker reads it\n")
         for level in sorted(rows):
             if level >= FIRST_COMPOSED:
                 f.write(",".join(str(v) for v in [level] + rows[level]) + "\n")
+
+
+def row_of(rows, level, values):
+    """The tuning row of a level with `values` (moves and stars as the file now has them) and its goal percent."""
+    return values + [rows.get(level, [0, 0, 0, 0, 100])[4]]
 
 
 def patch(level, moves=None, stars=None):
@@ -107,7 +116,29 @@ def tune_moves(plays):
         if level <= GENTLE:
             # The first levels keep the generous budgets they were designed with unless a player would need more.
             moves = max(moves, current_moves(level))
-        rows[level] = patch(level, moves=moves)
+        rows[level] = row_of(rows, level, patch(level, moves=moves))
+    write_tuning(rows)
+
+
+def tune_goals(plays):
+    """Composed levels whose goals need more than the most moves at their target rate get smaller goals, and those
+    that need fewer than the fewest get larger ones where play makes what they ask for. Rerun the maker after."""
+    rows = read_tuning()
+    for level, ps in sorted(plays.items()):
+        if level < FIRST_COMPOSED:
+            continue
+        needed = sorted(p["moves_used"] if p["result"] == "won" else 10**6 for p in ps)
+        m = quantile(needed, target_rate(level))
+        row = rows.get(level) or row_of(rows, level, patch(level))
+        percent = row[4]
+        if m >= 10**6:
+            percent *= 0.6
+        elif m > MAX_MOVES - 3:
+            percent *= max(0.45, (MAX_MOVES - 5) / m)
+        elif m < MIN_MOVES:
+            percent *= min(2.0, (MIN_MOVES + 4) / max(1, m))
+        row[4] = int(max(15, min(300, round(percent))))
+        rows[level] = row
     write_tuning(rows)
 
 
@@ -129,7 +160,7 @@ def tune_stars(plays):
         # The second star about the middle of the wins, kept well clear of both others.
         s2 = quantile(scores, 0.4)
         s2 = round_to(min(max(s2, s1 + 0.35 * (s3 - s1)), s1 + 0.7 * (s3 - s1)), 100)
-        rows[level] = patch(level, stars=[s1, s2, s3])
+        rows[level] = row_of(rows, level, patch(level, stars=[s1, s2, s3]))
     write_tuning(rows)
 
 
@@ -201,6 +232,7 @@ if __name__ == "__main__":
     command = sys.argv[1]
     plays = read_plays(sys.argv[2])
     if command == "moves": tune_moves(plays)
+    elif command == "goals": tune_goals(plays)
     elif command == "stars": tune_stars(plays)
     elif command == "report": report(plays)
     elif command == "plot": plot(plays, sys.argv[3])
