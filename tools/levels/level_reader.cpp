@@ -40,14 +40,17 @@ std::optional<std::string> LevelReader::read(const fs::path& file) const {
     if (!in) return file.filename().string() + ": cannot be read";
     std::ostringstream text;
     text << in.rdbuf();
+    return readText(text.str(), file.filename().string());
+}
+
+std::optional<std::string> LevelReader::readText(const std::string& text, const std::string& name) const {
     try {
-        board::LevelManager::Instance().LoadLevelForEditing(text.str(), file.filename().string());
+        board::LevelManager::Instance().LoadLevelForEditing(text, name);
     } catch (const std::exception& error) {
         return std::string(error.what());
     }
     // The loader may also log what it finds wrong and go on; for a check that is a refusal as well.
-    if (const auto errors = engine::log::takeErrors(); !errors.empty())
-        return file.filename().string() + ": " + errors.front();
+    if (const auto errors = engine::log::takeErrors(); !errors.empty()) return name + ": " + errors.front();
     return std::nullopt;
 }
 

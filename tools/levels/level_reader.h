@@ -20,6 +20,8 @@ public:
 
     /// Reads `file` into the game's level model (`board::LevelManager`); answers the loader's refusal, if any.
     std::optional<std::string> read(const std::filesystem::path& file) const;
+    /// Reads a level file's `text` as if from a file called `name`.
+    std::optional<std::string> readText(const std::string& text, const std::string& name) const;
     /// The shipped level folder, the one the game plays from when no --data folder stands before it.
     std::filesystem::path shippedLevels() const;
 

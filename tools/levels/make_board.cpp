@@ -44,6 +44,12 @@ bool DraftBoard::free(int row, int col) const {
     return cell(row, col) && !taken_[std::size_t(row)][std::size_t(col)];
 }
 
+void DraftBoard::setWall(Spot spot) {
+    shape_[std::size_t(spot.row)][std::size_t(spot.col)] = 'x';
+    at(draft_.sub, spot) = subOf('x');
+    take(spot);
+}
+
 int DraftBoard::cellCount() const {
     int count = 0;
     for (int r = 0; r < height_; ++r)

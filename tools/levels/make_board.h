@@ -42,6 +42,8 @@ public:
     void setIce(Spot spot, const std::string& text) { at(draft_.ice, spot) = text, take(spot); }
     void setTransfer(Spot spot, const std::string& text) { at(draft_.transfer, spot) = text, take(spot); }
     void setSub(Spot spot, const std::string& text) { at(draft_.sub, spot) = text; }
+    /// Makes a cell a one-cell wall: no piece stands there and nothing falls through it.
+    void setWall(Spot spot);
     const std::string& obj(Spot spot) const { return draft_.obj[std::size_t(spot.row)][std::size_t(spot.col)]; }
 
     /// The level draft with these layers; the caller fills in goals, moves and stars.

@@ -3,6 +3,11 @@
 #include "make_composer.h"
 #include "make_tables.h"
 
+#include "board/level/level_manager.h"
+#include "feed_check.h"
+#include "goal_check.h"
+#include "level_reader.h"
+
 #include "engine/core/log.h"
 
 #include <CLI/CLI.hpp>
@@ -60,12 +65,27 @@ std::vector<std::string> headerOf(const fs::path& file, const std::string& colum
     return {columns};
 }
 
+/// Each composed level is read by the game's loader and put to the checks of `check`, so that only a level the
+/// game takes, whose goals can be met and whose every cell is fed, is written.
+Judge checkedByTheGame(const LevelReader& reader) {
+    return [&reader](const LevelDraft& level) -> std::optional<std::string> {
+        if (auto refused = reader.readText(levelText(level), "lv" + level.name + ".txt")) return refused;
+        const board::LevelManager& read = board::LevelManager::Instance();
+        Faults faults = goalFaults(read);
+        const Faults unfed = feedFaults(read);
+        faults.insert(faults.end(), unfed.begin(), unfed.end());
+        if (faults.empty()) return std::nullopt;
+        return faults.front().where + " " + faults.front().what;
+    };
+}
+
 int make(const MakeOptions& options) {
     const fs::path out = options.out, hand = options.hand.empty() ? options.out : options.hand;
     const fs::path drawings = options.drawings;
+    const LevelReader reader{fs::path{}};
     Composer composer(readDrawings(drawings / "shapes.txt", "shape", "#.x"),
                       readDrawings(drawings / "motifs.txt", "motif", ".123"),
-                      readTuning((drawings / "tuning.txt").string()));
+                      readTuning((drawings / "tuning.txt").string()), checkedByTheGame(reader));
     fs::create_directories(out);
 
     std::vector<LevelSummary> summaries;

@@ -4,6 +4,7 @@
 #include "make_board.h"
 #include "make_catalogue.h"
 #include "make_goals.h"
+#include "make_room.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,14 +27,31 @@ const std::string colourKeys = "ABCDEF";
 
 /// The obstacles this composer lays, by the catalogue's names; the others wait for their own layouts.
 const std::vector<std::string>& laidObstacles() {
-    static const std::vector<std::string> names = {"ice",        "cookie",        "floor",
-                                                   "cage",       "icecream",      "box",
-                                                   "chocolate",  "jelly",         "colour-chocolate",
-                                                   "belt",       "shield",        "biscuit",
-                                                   "cake",       "chain",         "flea",
-                                                   "machine",    "jelly-machine", "colour-candy",
-                                                   "launcher",   "layered-cake",  "pie",
-                                                   "wrapped",    "wheel",         "special-launcher",
+    static const std::vector<std::string> names = {"ice",
+                                                   "cookie",
+                                                   "floor",
+                                                   "cage",
+                                                   "icecream",
+                                                   "box",
+                                                   "chocolate",
+                                                   "jelly",
+                                                   "colour-chocolate",
+                                                   "belt",
+                                                   "shield",
+                                                   "biscuit",
+                                                   "cake",
+                                                   "door",
+                                                   "chain",
+                                                   "flea",
+                                                   "machine",
+                                                   "jelly-machine",
+                                                   "colour-candy",
+                                                   "launcher",
+                                                   "layered-cake",
+                                                   "pie",
+                                                   "wrapped",
+                                                   "wheel",
+                                                   "special-launcher",
                                                    "double-flea"};
     return names;
 }
@@ -45,8 +63,8 @@ bool laid(std::string_view name) {
 
 /// Obstacles that are never a goal themselves: they stand in the way of another goal.
 bool hindrance(std::string_view name) {
-    for (std::string_view h :
-         {"cage", "box", "belt", "shield", "biscuit", "chain", "flea", "wheel", "special-launcher", "double-flea"})
+    for (std::string_view h : {"cage", "box", "door", "belt", "shield", "biscuit", "chain", "flea", "wheel",
+                               "special-launcher", "double-flea"})
         if (name == h) return true;
     return false;
 }
@@ -67,8 +85,8 @@ int roundTo(double value, int step) {
 
 }  // namespace
 
-Composer::Composer(std::vector<Drawing> shapes, std::vector<Drawing> layouts, std::map<int, Tuning> tuning)
-    : shapes_(std::move(shapes)), layouts_(std::move(layouts)), tuning_(std::move(tuning)) {
+Composer::Composer(std::vector<Drawing> shapes, std::vector<Drawing> layouts, std::map<int, Tuning> tuning, Judge judge)
+    : shapes_(std::move(shapes)), layouts_(std::move(layouts)), tuning_(std::move(tuning)), judge_(std::move(judge)) {
     if (shapes_.empty() || layouts_.empty()) throw std::runtime_error("no shapes or no layouts to compose from");
     // Every shape in turn, in an order of its own, so that the campaign uses them all.
     shapeOrder_.resize(shapes_.size());
@@ -103,6 +121,7 @@ LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
         if (number - obstacle.firstLevel >= 1 && number - obstacle.firstLevel <= 3) recent = obstacle.name;
     }
 
+    std::string refusal = "nothing fitted";
     for (int attempt = 0; attempt < attempts; ++attempt) {
         Dice dice(std::uint32_t(number) * 7919u + std::uint32_t(attempt));
         const bool introduction = !introduced.empty();
@@ -158,6 +177,10 @@ LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
         if (kind == banned) continue;
         const std::string print = boardPrint(level);
         if (soFar.boards.contains(print)) continue;
+        if (!roomToPlay(level)) {
+            refusal = "too few places to move at the start";
+            continue;
+        }
 
         const double moves = plan.work * (1.2 - 0.35 * d) + 2.0 * double(others.size()) + 6;
         level.moves = std::clamp(std::max(int(std::lround(moves)), introduction ? gentleFewest : usualFewest),
@@ -172,13 +195,19 @@ LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
             level.star3 = tuned->second.star3;
             scaleGoals(level.goals, tuned->second.goalPercent);
         }
+        if (judge_) {
+            if (const auto refused = judge_(level)) {
+                refusal = *refused;
+                continue;
+            }
+        }
         soFar.kinds[number] = kind;
         soFar.boards.insert(print);
         soFar.lastWasHard = hard && !introduction;
         return level;
     }
     throw std::runtime_error("level " + std::to_string(number) + ": no sound level in " + std::to_string(attempts) +
-                             " attempts");
+                             " attempts; the last refused: " + refusal);
 }
 
 namespace {

@@ -5,7 +5,9 @@
 #include "make_draft.h"
 #include "make_drawings.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,12 +29,17 @@ struct CampaignSoFar {
     bool lastWasHard = false;
 };
 
+/// Answers why a composed level would be refused or unsound in play, or nothing when it is sound.
+using Judge = std::function<std::optional<std::string>(const LevelDraft&)>;
+
 class Composer {
 public:
-    Composer(std::vector<Drawing> shapes, std::vector<Drawing> layouts, std::map<int, Tuning> tuning);
+    /// `judge`, when given, has the last word on each attempt: an attempt it refuses gives way to the next one.
+    Composer(std::vector<Drawing> shapes, std::vector<Drawing> layouts, std::map<int, Tuning> tuning, Judge judge = {});
 
     /// Composes level `number`, repeatably: its only randomness is a generator seeded by the level number. Records
-    /// the level in `soFar`. Throws `std::runtime_error` when no attempt gives a sound level.
+    /// the level in `soFar`. Throws `std::runtime_error` when no attempt gives a sound level, naming
+    /// the last refusal.
     LevelDraft compose(int number, CampaignSoFar& soFar) const;
 
     /// The layers of a level as one text, to tell boards apart.
@@ -41,6 +48,7 @@ public:
 private:
     std::vector<Drawing> shapes_, layouts_;
     std::map<int, Tuning> tuning_;
+    Judge judge_;
     std::vector<int> shapeOrder_;
 };
 

@@ -315,6 +315,34 @@ bool layBelt(GoalPlan& plan, Dice& dice) {
     return false;
 }
 
+/// Doors through walls: a mirrored pair of one-cell walls across two columns near the middle row, each with a door's
+/// entrance on the cell above it and its exit on the cell below, so that pieces still come down past the wall.
+bool layDoors(GoalPlan& plan, int pairs) {
+    DraftBoard& board = plan.board;
+    const int middle = board.height() / 2;
+    int index = 1;
+    for (int step = 0; step < board.height() && index <= 2 * pairs; ++step) {
+        const int r = middle + (step % 2 ? -(step + 1) / 2 : step / 2);
+        if (r < 2 || r + 2 > board.height() - 1) continue;  // a cell above the entrance and one below the exit
+        for (int c = 1; 2 * c < board.width() - 1 && index <= 2 * pairs; c += 2) {
+            bool room = true;
+            for (const Spot side : {Spot{r, c}, board.mirror({r, c})})
+                for (int dr = -2; dr <= 2; ++dr) room = room && board.free(side.row + dr, side.col);
+            if (!room) continue;
+            for (const Spot wall : {Spot{r, c}, board.mirror({r, c})}) {
+                board.setWall(wall);
+                const std::string pair = std::to_string(index++);
+                board.setTop({wall.row - 1, wall.col}, "I#" + pair + "#0#");
+                board.setTop({wall.row + 1, wall.col}, "O#" + pair + "#0#");
+            }
+            break;  // one pair a row
+        }
+    }
+    if (index == 1) return false;
+    plan.work += 1.5 * (index - 1);
+    return true;
+}
+
 bool laySingles(GoalPlan& plan, const std::string& key, int pairs) {
     const auto spots = mirroredSingles(plan.board, pairs);
     for (const Spot& spot : spots) plan.board.setObj(spot, pieceText(key));
@@ -435,6 +463,7 @@ bool layHindrance(GoalPlan& plan, const std::string& name, Dice& dice) {
         return laySingles(plan, "JNFSQ" + std::to_string(plan.gentle ? 1 : barrels), 1);
     }
     if (name == "belt") return layBelt(plan, dice);
+    if (name == "door") return layDoors(plan, plan.gentle || plan.difficulty < 0.6 ? 1 : 2);
     return false;
 }
 
