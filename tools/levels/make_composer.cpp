@@ -21,8 +21,10 @@ constexpr int firstComposed = 41, lastLevel = 800;
 constexpr int attempts = 60;
 constexpr int fewestMoves = 12, mostMoves = 45;
 constexpr int usualFewest = 16, gentleFewest = 20;  // a level asks for fewer only when tuned so
-constexpr int hardEvery = 7;                        // a hard level every seventh, a breather after it
-constexpr int sixColoursFrom = 150;                 // hard levels after this may deal six colours
+constexpr double minDifficulty = 0.05;
+constexpr double easeStep = 0.15;    // the difficulty that one step of a tuned ease takes off
+constexpr int hardEvery = 7;         // a hard level every seventh, a breather after it
+constexpr int sixColoursFrom = 150;  // hard levels after this may deal six colours
 const std::string colourKeys = "ABCDEF";
 
 /// The obstacles this composer lays, by the catalogue's names; the others wait for their own layouts.
@@ -76,7 +78,7 @@ double difficultyOf(int number, bool hard, bool breather, bool introduction, Dic
     if (hard) d += 0.25;
     if (breather) d -= 0.2;
     if (introduction) d = std::min(d, 0.2);
-    return std::clamp(d, 0.05, 1.0);
+    return std::clamp(d, minDifficulty, 1.0);
 }
 
 int roundTo(double value, int step) {
@@ -103,6 +105,11 @@ std::string Composer::boardPrint(const LevelDraft& level) {
     return print;
 }
 
+int Composer::easeOf(int number) const {
+    const auto tuned = tuning_.find(number);
+    return tuned == tuning_.end() ? 0 : tuned->second.ease;
+}
+
 LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
     const auto kindAt = [&](int n) {
         const auto found = soFar.kinds.find(n);
@@ -125,7 +132,9 @@ LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         Dice dice(std::uint32_t(number) * 7919u + std::uint32_t(attempt));
         const bool introduction = !introduced.empty();
-        const double d = difficultyOf(number, hard && !introduction, breather, introduction, dice);
+        const double d =
+            std::max(minDifficulty, difficultyOf(number, hard && !introduction, breather, introduction, dice) -
+                                        easeStep * double(easeOf(number)));
 
         // The featured obstacle, and the goal it brings.
         std::string feature = introduction ? introduced : !recent.empty() && attempt < attempts / 2 ? recent : "";
@@ -242,6 +251,7 @@ std::map<int, Tuning> readTuning(const std::string& file) {
         Tuning row;
         if (!(fields >> level >> row.moves >> row.star1 >> row.star2 >> row.star3)) continue;
         if (!(fields >> row.goalPercent)) row.goalPercent = 100;
+        if (!(fields >> row.ease)) row.ease = 0;
         tuning[level] = row;
     }
     return tuning;

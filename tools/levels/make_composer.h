@@ -19,6 +19,7 @@ namespace levels {
 struct Tuning {
     int moves = 0, star1 = 0, star2 = 0, star3 = 0;
     int goalPercent = 100;
+    int ease = 0;  // steps by which the level is composed gentler than its place in the campaign asks
 };
 
 /// What the campaign looked like before the level being composed: the kind of every level so far (by number) and
@@ -46,6 +47,7 @@ public:
     static std::string boardPrint(const LevelDraft& level);
 
 private:
+    int easeOf(int number) const;
     std::vector<Drawing> shapes_, layouts_;
     std::map<int, Tuning> tuning_;
     Judge judge_;
@@ -56,7 +58,7 @@ private:
 /// board holds.
 void scaleGoals(std::vector<std::pair<std::string, int>>& goals, int percent);
 
-/// Reads "level,moves,star1,star2,star3[,goal percent]" lines; a missing file gives no tuning.
+/// Reads "level,moves,star1,star2,star3[,goal percent[,ease]]" lines; a missing file gives no tuning.
 std::map<int, Tuning> readTuning(const std::string& file);
 
 }  // namespace levels

@@ -29,9 +29,14 @@ def band_rate(level):
     return 0.51
 
 
+HAND_HARD = {22, 27, 31, 34, 38}
+
+
 def is_hard(level):
-    """Every fifth level after the first twenty is a hard one, and the level after it a breather."""
-    return level > 20 and level % 5 == 0
+    """The hard levels: those drawn so by hand, and every seventh composed one, as the level maker makes them."""
+    if level < FIRST_COMPOSED:
+        return level in HAND_HARD
+    return level % 7 == 3
 
 
 def target_rate(level):
@@ -58,20 +63,20 @@ def read_plays(path):
 
 
 def read_tuning():
-    """level -> [moves, star1, star2, star3, goal percent]"""
+    """level -> [moves, star1, star2, star3, goal percent, ease]"""
     rows = {}
     if os.path.exists(TUNING):
         for line in open(TUNING):
             line = line.strip()
             if line and not line.startswith("#"):
                 parts = [int(x) for x in line.split(",")]
-                rows[parts[0]] = (parts[1:6] + [100])[:5]
+                rows[parts[0]] = (parts[1:7] + [100, 0][len(parts[1:7]) - 4:])[:6]
     return rows
 
 
 def write_tuning(rows):
     with open(TUNING, "w") as f:
-        f.write("# level,moves,star1,star2,star3,goal percent: tuned from the bot's plays; the level maker reads it\n")
+        f.write("# level,moves,star1,star2,star3,goal percent,ease: tuned from the bot's plays; the level maker reads it\n")
         for level in sorted(rows):
             if level >= FIRST_COMPOSED:
                 f.write(",".join(str(v) for v in [level] + rows[level]) + "\n")
@@ -79,7 +84,7 @@ def write_tuning(rows):
 
 def row_of(rows, level, values):
     """The tuning row of a level with `values` (moves and stars as the file now has them) and its goal percent."""
-    return values + [rows.get(level, [0, 0, 0, 0, 100])[4]]
+    return values + rows.get(level, [0, 0, 0, 0, 100, 0])[4:6]
 
 
 def patch(level, moves=None, stars=None):
@@ -120,6 +125,9 @@ def tune_moves(plays):
     write_tuning(rows)
 
 
+UNSCALED = {"PDB", "GD"}  # a floor goal is the whole floor, and a jelly goal is whatever jelly is left
+
+
 def tune_goals(plays):
     """Composed levels whose goals need more than the most moves at their target rate get smaller goals, and those
     that need fewer than the fewest get larger ones where play makes what they ask for. Rerun the maker after."""
@@ -131,6 +139,12 @@ def tune_goals(plays):
         m = quantile(needed, target_rate(level))
         row = rows.get(level) or row_of(rows, level, patch(level))
         percent = row[4]
+        wins = sum(p["result"] == "won" for p in ps) / len(ps)
+        goals = json.load(open(level_file(level)))["Objective"]["target"]
+        shrinkable = any(key not in UNSCALED for goal in goals for key in goal)
+        if wins < target_rate(level) - 0.15 and (not shrinkable or percent <= 40):
+            # Smaller goals cannot help: the level is composed gentler, with fewer and weaker obstacles.
+            row[5] = min(4, row[5] + 1)
         if m >= 10**6:
             percent *= 0.6
         elif m > MAX_MOVES - 3:
