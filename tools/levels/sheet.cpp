@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int tileSide = 180;
+constexpr int defaultTile = 180;
 constexpr int labelHeight = 28, digitHeight = 15, gap = 6;
 constexpr std::uint32_t sheetColour = 0x100d1aff, labelColour = 0xf4ecd8ff, failedColour = 0x7a1f2bff;
 
@@ -33,6 +33,7 @@ struct SheetOptions {
     std::string levels;
     std::string out;
     int columns = 10;
+    int tile = defaultTile;  // the side of a board's tile, in pixels
     std::string data;
     int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
 };
@@ -58,9 +59,10 @@ void writeTile(const fs::path& file, const engine::Pixels& tile) {
     out.write(reinterpret_cast<const char*>(tile.rgba.data()), std::streamsize(tile.rgba.size()));
 }
 
-std::optional<engine::Pixels> readTile(const fs::path& file) {
+std::optional<engine::Pixels> readTile(const fs::path& file, int tileSide) {
     std::ifstream in(file, std::ios::binary);
-    engine::Pixels tile{tileSide, tileSide, std::vector<std::uint8_t>(std::size_t(tileSide) * tileSide * 4)};
+    engine::Pixels tile{tileSide, tileSide,
+                        std::vector<std::uint8_t>(std::size_t(tileSide) * std::size_t(tileSide) * 4)};
     if (!in.read(reinterpret_cast<char*>(tile.rgba.data()), std::streamsize(tile.rgba.size()))) return std::nullopt;
     return tile;
 }
@@ -68,7 +70,7 @@ std::optional<engine::Pixels> readTile(const fs::path& file) {
 [[noreturn]] void shootInChild(int level, const SheetOptions& options, const fs::path& tile) {
     int status = 0;
     try {
-        writeTile(tile, shootBoard(level, options.data, tileSide));
+        writeTile(tile, shootBoard(level, options.data, options.tile));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "level %d cannot be shot: %s\n", level, error.what());
         status = 1;
@@ -107,7 +109,7 @@ std::vector<int> shootAll(int first, int last, const SheetOptions& options, cons
     return failed;
 }
 
-engine::Pixels compose(int first, int last, int columns, const fs::path& folder) {
+engine::Pixels compose(int first, int last, int columns, int tileSide, const fs::path& folder) {
     const int count = last - first + 1;
     columns = std::clamp(columns, 1, count);
     const int rows = (count + columns - 1) / columns;
@@ -115,7 +117,7 @@ engine::Pixels compose(int first, int last, int columns, const fs::path& folder)
     engine::Pixels sheet = filled(gap + columns * cellWidth, gap + rows * cellHeight, sheetColour);
     for (int i = 0; i < count; ++i) {
         const int x = gap + (i % columns) * cellWidth, y = gap + (i / columns) * cellHeight;
-        const auto tile = readTile(folder / std::to_string(first + i));
+        const auto tile = readTile(folder / std::to_string(first + i), tileSide);
         paste(sheet, tile ? *tile : filled(tileSide, tileSide, failedColour), x, y);
         writeNumber(sheet, first + i, x + tileSide / 2, y + tileSide + (labelHeight - digitHeight) / 2, digitHeight,
                     labelColour);
@@ -132,7 +134,7 @@ int runSheet(const SheetOptions& options) {
     const fs::path folder = fs::temp_directory_path() / ("vantrope-sheet-" + std::to_string(getpid()));
     fs::create_directories(folder);
     const std::vector<int> failed = shootAll(first, last, options, folder);
-    const engine::Pixels sheet = compose(first, last, options.columns, folder);
+    const engine::Pixels sheet = compose(first, last, options.columns, options.tile, folder);
     fs::remove_all(folder);
     if (!engine::savePng(sheet, options.out)) return 1;
     for (const int level : failed) engine::log::error("level {} has no board on the sheet", level);
@@ -149,6 +151,8 @@ void addSheetCommand(CLI::App& app, Command& chosen) {
     sheet->add_option("--levels", options->levels, "the levels, as A-B")->required();
     sheet->add_option("--out", options->out, "the PNG file to write")->required();
     sheet->add_option("--columns", options->columns, "boards in a row")->check(CLI::PositiveNumber);
+    sheet->add_option("--tile", options->tile, "the side of a board's tile in pixels (default 180)")
+        ->check(CLI::Range(48, 720));
     sheet->add_option("--data", options->data, "a resource folder read before the shipped one");
     sheet->add_option("--jobs", options->jobs, "levels shot at once (default: every core)")->check(CLI::PositiveNumber);
     sheet->callback([options, &chosen] { chosen = [options] { return runSheet(*options); }; });
