@@ -124,6 +124,23 @@ TEST(Covers, ABiscuitLosesAStageForEachHit) {
     }
 }
 
+// A colour ball made with an area special picks the biscuit's piece, which starts to shake; the biscuit takes the
+// sweep's hit for it, and a moment later the first area special that the ball made goes off two cells away and
+// pushes it. The shake ends during the push, and the piece must still come to rest under what is left of its
+// biscuit.
+TEST(Covers, ABiscuitsShakingPiecePushedByABlastComesToRest) {
+    const auto level = withCovers({"BCBDA", "CDACD", "BDCBC", "CBDCD", "DC*rB"}, {{{3, 2}, "bgdj3#0#0#"}});
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "covers-biscuit-pushed")));
+    ask(driver, "settle");
+    const engine::Ref<board::CandyObj> held(*board::CandySpawner::spawn->at(3, 2));
+    ask(driver, "swipe 0 2 right");
+    ask(driver, "settle");
+    EXPECT_NE(coverKey(3, 2), "bgdj3");
+    ASSERT_EQ(piece(3, 2), held.get()) << "the biscuit's piece stays";
+    EXPECT_EQ(held->candy.State, board::CandyState::NONE);
+    EXPECT_EQ(ask(driver, "board")["moves"], 19);
+}
+
 // The wooden box breaks at the first hit on its own piece and keeps the piece; a removal beside it leaves it be.
 TEST(Covers, AWoodenBoxBreaksOnlyWhenItsOwnPieceIsHit) {
     struct Case {

@@ -304,13 +304,16 @@ void CandyObjAnim::CCChake() {
     startRoutine(jitter(&onShaking, 0.04f, 0.04f));
 }
 
+// Only the jitter's own step is stopped at the end: the sprite may meanwhile carry another motion that the board
+// waits for, such as a blast's push, whose completion puts its piece back to rest.
 engine::Routine CandyObjAnim::jitter(bool* flag, float amplitude, float step) {
     engine::Random& random = engine::particleRandom();
+    engine::Tween shake;
     while (*flag) {
-        tween(node()).move({random.range(-amplitude, amplitude), random.range(-amplitude, amplitude)}, step);
+        shake = tween(node()).move({random.range(-amplitude, amplitude), random.range(-amplitude, amplitude)}, step);
         co_await engine::seconds(step);
     }
-    engine::killTweens(node());
+    shake.kill();
     node().setPosition({0, 0});
 }
 
