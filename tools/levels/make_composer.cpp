@@ -224,8 +224,7 @@ namespace {
 /// Goals that play makes more of (dropped colours, cakes, machine fills, spreading jelly) may grow; the others count
 /// what the board holds and may only shrink.
 bool madeInPlay(const std::string& key) {
-    static const std::set<std::string> made = {"A",  "B",  "C",  "D",  "E",  "F",  "DG",
-                                               "AF", "BF", "CF", "DF", "EF", "FF", "GD"};
+    static const std::set<std::string> made = {"A", "B", "C", "D", "E", "F", "DG", "AF", "BF", "CF", "DF", "EF", "FF"};
     return made.contains(key);
 }
 
@@ -233,7 +232,8 @@ bool madeInPlay(const std::string& key) {
 
 void scaleGoals(std::vector<std::pair<std::string, int>>& goals, int percent) {
     for (auto& [key, count] : goals) {
-        if (key == "PDB") continue;  // a floor level asks for the whole floor, as its line says
+        // A floor level asks for the whole floor, as its line says; a jelly goal follows the jelly on the board.
+        if (key == "PDB" || key == "GD") continue;
         const int scaled = std::max(1, int(std::lround(count * percent / 100.0)));
         count = madeInPlay(key) ? scaled : std::min(count, scaled);
     }
