@@ -46,6 +46,15 @@ public:
     static std::string boardPrint(const LevelDraft& level);
 
 private:
+    /// What a level must hold beyond its usual composition: an obstacle along its bottom row, and the goal kind the
+    /// level had without it, which it keeps so that the levels after it are composed as before.
+    struct Extra {
+        std::string name;
+        bool first = false;
+        int kind = 0;
+    };
+    LevelDraft composeWith(int number, CampaignSoFar& soFar, const std::optional<Extra>& extra) const;
+
     std::vector<Drawing> shapes_, layouts_;
     std::map<int, Tuning> tuning_;
     Judge judge_;
