@@ -12,6 +12,7 @@ constexpr int firstTrack = 104, firstBeads = 152;
 constexpr int returnEvery = 80;  // each comes back this often; the two alternate, one every half of it
 constexpr int lastLevel = 800;
 constexpr int shortestTrack = 3, longestTrack = 4;
+constexpr int shortestChain = 3;              // a padlock, one bead under a biscuit, a ring
 const std::string trackGround = "S3#@#0#@#";  // a cell gravity leaves alone: the track moves its pieces
 
 /// A cover as the level editor writes it, with the editor's index for its kind, so that a saved level reads back
@@ -61,26 +62,44 @@ bool layTracks(DraftBoard& board) {
     return true;
 }
 
-/// A chain centred on the bottom row: a one-rope bead under the padlock, beads of two ropes under biscuits, and a
-/// one-rope bead under the ring.
-bool layBeads(DraftBoard& board, bool gentle, double difficulty) {
-    const int row = bottomOf(board);
-    if (row < 0) return false;
-    const int width = board.width();
-    const int length = (width % 2 ? 3 : 4) + (gentle || difficulty < 0.5 ? 0 : 2);
-    const int start = (width - length) / 2;
-    if (start < 0) return false;
-    for (int c = start; c < start + length; ++c)
+bool freeRun(const DraftBoard& board, int row, int from, int length) {
+    for (int c = from; c < from + length; ++c)
         if (!board.free(row, c)) return false;
-    const int biscuit = gentle ? 1 : 1 + (difficulty > 0.55) + (difficulty > 0.8);
-    for (int c = start; c < start + length; ++c) {
-        const bool padlock = c == start, ring = c == start + length - 1;
+    return true;
+}
+
+/// A chain along `length` cells from `from`: a one-rope bead under the padlock, beads of two ropes under biscuits,
+/// and a one-rope bead under the ring.
+void layChain(DraftBoard& board, int row, int from, int length, int biscuit) {
+    for (int c = from; c < from + length; ++c) {
+        const bool padlock = c == from, ring = c == from + length - 1;
         const std::string bead = padlock ? "bgs5" : ring ? "bgs6" : "bgs9";
         const std::string cover = padlock ? "topQ" : ring ? "topZ" : "bgdj" + std::to_string(biscuit);
         board.setObj({row, c}, bead + "#@#0#@#");
         board.setTop({row, c}, coverText(cover));
     }
-    return true;
+}
+
+/// One chain centred on the bottom row or, when the middle is taken, a mirrored pair of short ones either side.
+bool layBeads(DraftBoard& board, bool gentle, double difficulty) {
+    const int row = bottomOf(board);
+    if (row < 0) return false;
+    const int width = board.width();
+    const int biscuit = gentle ? 1 : 1 + (difficulty > 0.55) + (difficulty > 0.8);
+    const int length = (width % 2 ? 3 : 4) + (gentle || difficulty < 0.5 ? 0 : 2);
+    if (const int from = (width - length) / 2; from >= 0 && freeRun(board, row, from, length)) {
+        layChain(board, row, from, length, biscuit);
+        return true;
+    }
+    for (int from = width / 2 - shortestChain; from >= 0; --from) {
+        const int mirrored = width - from - shortestChain;
+        if (freeRun(board, row, from, shortestChain) && freeRun(board, row, mirrored, shortestChain)) {
+            layChain(board, row, from, shortestChain, biscuit);
+            layChain(board, row, mirrored, shortestChain, biscuit);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace

@@ -112,7 +112,15 @@ LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
     // taken, so every later level comes out the same either way.
     CampaignSoFar without = soFar;
     const LevelDraft plain = composeWith(number, without, std::nullopt);
-    LevelDraft level = composeWith(number, soFar, Extra{bottomRow->name, bottomRow->first, without.kinds[number]});
+    const Extra extra{bottomRow->name, bottomRow->first, without.kinds[number]};
+    LevelDraft level;
+    try {
+        level = composeWith(number, soFar, extra);
+    } catch (const std::runtime_error&) {
+        Extra before = extra;
+        before.layFirst = true;
+        level = composeWith(number, soFar, before);
+    }
     soFar.boards.insert(boardPrint(plain));
     soFar.lastWasHard = without.lastWasHard;
     return level;
@@ -181,16 +189,21 @@ LevelDraft Composer::composeWith(int number, CampaignSoFar& soFar, const std::op
         GoalPlan plan{board, layouts_, dealt, d, introduction};
         // A level that shows its bottom row first keeps an ice goal when it had one, as if colours were banned.
         plan.bannedKind = extra && extra->first && extra->kind == 2 ? 1 : banned;
-        // Laid before the rest, the bottom row finds its cells free; the other obstacles go round it.
-        if (extra && !extra->first) {
+        // Laid last, the bottom row leaves the rest of the level as it would be without it; laid first, the other
+        // obstacles go round it.
+        const auto layExtra = [&] {
             if (!layBottomRow(board, extra->name, false, d)) {
                 refusal = "no room for " + extra->name + " along the bottom row";
-                continue;
+                return false;
             }
             plan.work += 2;
-        }
+            return true;
+        };
+        const bool extraLaid = extra && !extra->first;
+        if (extraLaid && extra->layFirst && !layExtra()) continue;
         if (!layFeature(plan, feature, dice)) continue;
         for (const std::string& name : others) layHindrance(plan, name, dice);
+        if (extraLaid && !extra->layFirst && !layExtra()) continue;
         if (plan.goals.empty()) plan.goals = colourGoals(plan, dice, feature == "colours" ? 3 : 1);
 
         LevelDraft level = board.draft();
