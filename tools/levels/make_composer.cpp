@@ -2,6 +2,7 @@
 #include "make_composer.h"
 
 #include "make_board.h"
+#include "make_bottom_row.h"
 #include "make_catalogue.h"
 #include "make_goals.h"
 #include "make_room.h"
@@ -111,6 +112,28 @@ int Composer::easeOf(int number) const {
 }
 
 LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
+    const auto bottomRow = bottomRowOn(number);
+    if (!bottomRow) return composeWith(number, soFar, std::nullopt);
+    // The level is first composed as it would be without its bottom row, on a copy of the campaign so far; the
+    // level with it keeps that level's goal kind and its mark as hard or not, and the board it replaces stays
+    // taken, so every later level comes out the same either way.
+    CampaignSoFar without = soFar;
+    const LevelDraft plain = composeWith(number, without, std::nullopt);
+    const Extra extra{bottomRow->name, bottomRow->first, without.kinds[number]};
+    LevelDraft level;
+    try {
+        level = composeWith(number, soFar, extra);
+    } catch (const std::runtime_error&) {
+        Extra before = extra;
+        before.layFirst = true;
+        level = composeWith(number, soFar, before);
+    }
+    soFar.boards.insert(boardPrint(plain));
+    soFar.lastWasHard = without.lastWasHard;
+    return level;
+}
+
+LevelDraft Composer::composeWith(int number, CampaignSoFar& soFar, const std::optional<Extra>& extra) const {
     const auto kindAt = [&](int n) {
         const auto found = soFar.kinds.find(n);
         return found == soFar.kinds.end() ? 0 : found->second;
@@ -131,13 +154,16 @@ LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
     std::string refusal = "nothing fitted";
     for (int attempt = 0; attempt < attempts; ++attempt) {
         Dice dice(std::uint32_t(number) * 7919u + std::uint32_t(attempt));
-        const bool introduction = !introduced.empty();
+        const bool introduction = !introduced.empty() || (extra && extra->first);
         const double d =
             std::max(minDifficulty, difficultyOf(number, hard && !introduction, breather, introduction, dice) -
                                         easeStep * double(easeOf(number)));
 
         // The featured obstacle, and the goal it brings.
-        std::string feature = introduction ? introduced : !recent.empty() && attempt < attempts / 2 ? recent : "";
+        std::string feature = extra && extra->first                       ? extra->name
+                              : introduction                              ? introduced
+                              : !recent.empty() && attempt < attempts / 2 ? recent
+                                                                          : "";
         if (feature.empty()) {
             std::vector<std::string> goalKinds = {"colours"};
             for (const std::string& name : known)
@@ -170,9 +196,23 @@ LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
         const Drawing& shape = shapes_[std::size_t(shapeOrder_[std::size_t(number + attempt) % shapeOrder_.size()])];
         DraftBoard board(shape);
         GoalPlan plan{board, layouts_, dealt, d, introduction};
-        plan.bannedKind = banned;
+        // A level that shows its bottom row first keeps an ice goal when it had one, as if colours were banned.
+        plan.bannedKind = extra && extra->first && extra->kind == 2 ? 1 : banned;
+        // Laid last, the bottom row leaves the rest of the level as it would be without it; laid first, the other
+        // obstacles go round it.
+        const auto layExtra = [&] {
+            if (!layBottomRow(board, extra->name, false, d)) {
+                refusal = "no room for " + extra->name + " along the bottom row";
+                return false;
+            }
+            plan.work += 2;
+            return true;
+        };
+        const bool extraLaid = extra && !extra->first;
+        if (extraLaid && extra->layFirst && !layExtra()) continue;
         if (!layFeature(plan, feature, dice)) continue;
         for (const std::string& name : others) layHindrance(plan, name, dice);
+        if (extraLaid && !extra->layFirst && !layExtra()) continue;
         if (plan.goals.empty()) plan.goals = colourGoals(plan, dice, feature == "colours" ? 3 : 1);
 
         LevelDraft level = board.draft();
@@ -183,7 +223,7 @@ LevelDraft Composer::compose(int number, CampaignSoFar& soFar) const {
         std::vector<std::string> goalKeys;
         for (const auto& goal : level.goals) goalKeys.push_back(goal.first);
         const int kind = kindOfGoals(goalKeys);
-        if (kind == banned) continue;
+        if (kind == banned || (extra && kind != extra->kind)) continue;
         const std::string print = boardPrint(level);
         if (soFar.boards.contains(print)) continue;
         if (!roomToPlay(level)) {

@@ -48,6 +48,17 @@ public:
 
 private:
     int easeOf(int number) const;
+    /// What a level must hold beyond its usual composition: an obstacle along its bottom row, and the goal kind the
+    /// level had without it, which it keeps so that the levels after it are composed as before. It is laid after
+    /// the level's other obstacles, or before them when the bottom row would have no room left.
+    struct Extra {
+        std::string name;
+        bool first = false;
+        int kind = 0;
+        bool layFirst = false;
+    };
+    LevelDraft composeWith(int number, CampaignSoFar& soFar, const std::optional<Extra>& extra) const;
+
     std::vector<Drawing> shapes_, layouts_;
     std::map<int, Tuning> tuning_;
     Judge judge_;

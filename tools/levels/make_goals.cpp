@@ -3,6 +3,7 @@
 #include "make_goals.h"
 
 #include "editor/palettes.h"
+#include "make_bottom_row.h"
 
 #include <algorithm>
 #include <cmath>
@@ -463,6 +464,7 @@ bool layHindrance(GoalPlan& plan, const std::string& name, Dice& dice) {
         return laySingles(plan, "JNFSQ" + std::to_string(plan.gentle ? 1 : barrels), 1);
     }
     if (name == "belt") return layBelt(plan, dice);
+    if (name == "track" || name == "beads") return layBottomRow(plan.board, name, plan.gentle, plan.difficulty);
     if (name == "door") return layDoors(plan, plan.gentle || plan.difficulty < 0.6 ? 1 : 2);
     return false;
 }
