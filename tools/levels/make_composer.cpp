@@ -23,7 +23,8 @@ constexpr int attempts = 60;
 constexpr int fewestMoves = 12, mostMoves = 45;
 constexpr int usualFewest = 16, gentleFewest = 20;  // a level asks for fewer only when tuned so
 constexpr double minDifficulty = 0.05;
-constexpr double easeStep = 0.15;    // the difficulty that one step of a tuned ease takes off
+constexpr double easeStep = 0.15;
+constexpr int mostEase = 6;          // the difficulty that one step of a tuned ease takes off
 constexpr int hardEvery = 7;         // a hard level every seventh, a breather after it
 constexpr int sixColoursFrom = 150;  // hard levels after this may deal six colours
 const std::string colourKeys = "ABCDEF";
@@ -106,6 +107,16 @@ std::string Composer::boardPrint(const LevelDraft& level) {
     return print;
 }
 
+namespace {
+
+/// Goals that ask for a whole board's work whatever their size: spreading jelly and the floor. A level tuned to the
+/// most ease, and still too hard, features something else.
+bool spreadsOrCovers(const std::string& name) {
+    return name == "jelly" || name == "jelly-machine" || name == "floor";
+}
+
+}  // namespace
+
 int Composer::easeOf(int number) const {
     const auto tuned = tuning_.find(number);
     return tuned == tuning_.end() ? 0 : tuned->second.ease;
@@ -160,14 +171,16 @@ LevelDraft Composer::composeWith(int number, CampaignSoFar& soFar, const std::op
                                         easeStep * double(easeOf(number)));
 
         // The featured obstacle, and the goal it brings.
-        std::string feature = extra && extra->first                       ? extra->name
-                              : introduction                              ? introduced
-                              : !recent.empty() && attempt < attempts / 2 ? recent
-                                                                          : "";
+        const bool featureRecent = !recent.empty() && !(easeOf(number) >= mostEase && spreadsOrCovers(recent));
+        std::string feature = extra && extra->first                     ? extra->name
+                              : introduction                            ? introduced
+                              : featureRecent && attempt < attempts / 2 ? recent
+                                                                        : "";
         if (feature.empty()) {
             std::vector<std::string> goalKinds = {"colours"};
             for (const std::string& name : known)
-                if (!hindrance(name)) goalKinds.push_back(name);
+                if (!hindrance(name) && !(easeOf(number) >= mostEase && spreadsOrCovers(name)))
+                    goalKinds.push_back(name);
             feature = dice.pick(goalKinds);
         }
         std::vector<std::string> others;
