@@ -24,9 +24,9 @@ GENTLE = 20
 def band_rate(level):
     """The win rate a level of this number aims at, before the saw of hard levels and breathers."""
     if level <= 20: return 0.95
-    if level <= 100: return 0.76
-    if level <= 400: return 0.61
-    return 0.51
+    if level <= 100: return 0.72
+    if level <= 400: return 0.59
+    return 0.48
 
 
 HAND_HARD = {22, 27, 31, 34, 38}
