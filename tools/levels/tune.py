@@ -42,9 +42,9 @@ def is_hard(level):
 def target_rate(level):
     rate = band_rate(level)
     if level > 20:
-        if is_hard(level): rate -= 0.16
+        if is_hard(level): rate -= 0.12
         elif is_hard(level - 1): rate += 0.12
-    return min(0.98, max(0.3, rate))
+    return min(0.98, max(0.4, rate))
 
 
 def level_file(level):
