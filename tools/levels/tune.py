@@ -117,7 +117,8 @@ def tune_moves(plays):
     for level, ps in sorted(plays.items()):
         needed = sorted(p["moves_used"] if p["result"] == "won" else 10**6 for p in ps)
         m = quantile(needed, target_rate(level))
-        moves = MAX_MOVES if m is None or m >= 10**6 else max(MIN_MOVES, min(MAX_MOVES, m))
+        # One move of margin: a level tuned to the last move of its tuning plays is lost more often on other seeds.
+        moves = MAX_MOVES if m is None or m >= 10**6 else max(MIN_MOVES, min(MAX_MOVES, m + 1))
         if level <= GENTLE:
             # The first levels keep the generous budgets they were designed with unless a player would need more.
             moves = max(moves, current_moves(level))
