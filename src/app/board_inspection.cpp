@@ -78,6 +78,18 @@ std::string waitingCell(const board::CandySpawner& spawner, const board::GribSpa
 
 }  // namespace
 
+std::optional<std::string> hintedSwipe() {
+    board::RemoveControlle* match = board::RemoveControlle::Controlle.get();
+    if (!match) return std::nullopt;
+    const auto map = match->CheckStalemate(false, false, false);
+    if (!map) return std::nullopt;
+    static const char* const ways[] = {"", "up", "down", "left", "right"};
+    for (const auto& [cell, dir] : *map)
+        if (dir != board::OrientationType::NONE)
+            return "swipe " + std::to_string(int(cell.x)) + " " + std::to_string(int(cell.y)) + " " + ways[int(dir)];
+    return std::nullopt;  // a won level's answer: a single cell without a move
+}
+
 std::string boardUnsettled() {
     board::GameLogic* logic = board::GameLogic::action.get();
     if (!logic || logic->failed()) return "";

@@ -3,6 +3,7 @@
 /// shows on the screen.
 #include "engine/core/geometry.h"
 
+#include <optional>
 #include <string>
 
 namespace app {
@@ -14,6 +15,8 @@ std::string boardUnsettled();
 /// character a cell: the piece's colour letter (a-f lower case for a special, with `specials` giving its kind), "*"
 /// for a colour ball, "." for an empty cell, " " for no cell.
 std::string describeBoard();
+/// The driver's swipe for the move that the game's own search (its idle hint) finds, or nothing when it finds none.
+std::optional<std::string> hintedSwipe();
 /// The middle of cell (row, col) in game-screen pixels; throws when no board is in play.
 engine::Vec2 cellPixel(int row, int col);
 

@@ -53,19 +53,6 @@ inline void stayOnOneCore() {
     sched_setaffinity(0, sizeof one, &one);
 }
 
-/// The swipe that plays the search's move, or nothing when the search finds none.
-inline std::optional<std::string> botMove() {
-    board::RemoveControlle* match = board::RemoveControlle::Controlle.get();
-    if (!match) return std::nullopt;
-    const auto map = match->CheckStalemate(false, false, false);
-    if (!map) return std::nullopt;
-    static const char* const ways[] = {"", "up", "down", "left", "right"};
-    for (const auto& [cell, dir] : *map)
-        if (dir != board::OrientationType::NONE)
-            return "swipe " + std::to_string(int(cell.x)) + " " + std::to_string(int(cell.y)) + " " + ways[int(dir)];
-    return std::nullopt;  // the won level's answer: a single cell without a move
-}
-
 inline bool levelOver() {
     return session::PassLevel::isWinFlag || session::PassLevel::isLoseFlag || board::LevelManager::iNowMove <= 0;
 }
@@ -94,7 +81,7 @@ inline BotFigures measureUndrawnSpeed(double gameSeconds, std::uint64_t seed) {
             // A level's tutorial takes only its own swaps: the bot skips it, as a player who knows the game does.
             const hud::Guide* guide = hud::Guide::action.get();
             skipTutorial = guide && guide->isOpenGuide && !levelOver();
-            if (!skipTutorial && !levelOver()) swipe = botMove();
+            if (!skipTutorial && !levelOver()) swipe = app::hintedSwipe();
             nextLevel = !skipTutorial && !swipe;
         }
         const auto begun = processorTime();

@@ -44,19 +44,6 @@ bool lost() {
     return session::PassLevel::isLoseFlag || results::LosePanel::panel;
 }
 
-/// The move that the game's hint would show, for a board on which the bot sees nothing it could swap.
-std::optional<std::string> hintedMove() {
-    board::RemoveControlle* match = board::RemoveControlle::Controlle.get();
-    if (!match) return std::nullopt;
-    const auto map = match->CheckStalemate(false, false, false);
-    if (!map) return std::nullopt;
-    static const char* const ways[] = {"", "up", "down", "left", "right"};
-    for (const auto& [cell, dir] : *map)
-        if (dir != board::OrientationType::NONE)
-            return "swipe " + std::to_string(int(cell.x)) + " " + std::to_string(int(cell.y)) + " " + ways[int(dir)];
-    return std::nullopt;
-}
-
 class Player {
 public:
     Player(app::Driver& driver, const PlaySetup& setup)
@@ -154,7 +141,7 @@ private:
             swiped_ = *chosen;
             swipe = chosen->swipe();
         } else if (!hinted_) {
-            swipe = hintedMove();
+            swipe = app::hintedSwipe();
             hinted_ = swipe.has_value();
         }
         if (!swipe)
