@@ -150,6 +150,10 @@ engine::Routine PassLevel::reshuffle(bool bauto) {
     board::CandySpawner* spawner = board::CandySpawner::spawn.get();
     const auto settled = [&] {
         if (!spawner || !board::RemoveControlle::Controlle || !isCanUseSkill(true)) return false;
+        // A launcher's shot lands on whatever piece holds its cell: during a deal that is a piece still in the
+        // gathered pile, which would become a special that the take-up leaves where it lies, off its cell. A
+        // launcher waits for no reshuffle to run, so the reshuffle waits for the launchers in turn.
+        if (isFsqShooting()) return false;
         for (const CandyObj* piece : spawner->pieces()) {
             const CandyState s = piece->candy.State;
             if (s == CandyState::REMOVEEND || piece->candyObjAnim->onShaking || piece->candyObjAnim->IsFouronShaking)

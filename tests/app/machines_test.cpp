@@ -7,12 +7,14 @@
 #include "board_support.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "foundation/data_manager.h"
 #include "session/pass_level.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -208,6 +210,60 @@ TEST(Machines, ALauncherReadiedAfterTheWinDoesNotHoldTheBoard) {
     ASSERT_TRUE(launcher.isFSQReady);
     ask(driver, "settle");  // fails after 120 s while the launcher counts as aiming
     EXPECT_TRUE(launcher.isFSQReady) << "it never fired";
+}
+
+// A board left without a move while a launcher's shots are in the air is dealt anew only once they have landed:
+// a shot landing on a dealt piece still in the gathered pile would make it a special that stays in the pile, on a
+// cell it is not drawn on, where no swipe can reach it. Afterwards every piece lies on its cell and a move is left.
+TEST(Machines, ADeadBoardWaitsForTheLaunchersShotsBeforeItIsDealtAnew) {
+    test::TextLevel level;
+    // Its one piece out of the pattern, the A in the fourth row, makes every move; as a D it leaves none.
+    level.rows = {"AB?BA", "CDCDC", "ABABA", "CACDC", "ABABA", "CDCDC"};
+    level.cells = {{"obj", 0, 2, "JNFSQ2#@#0#@#"}};
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "machines-dead-board")));
+    ask(driver, "settle");
+    const int movesBefore = ask(driver, "board")["moves"].get<int>();
+    board::CandyObj& launcher = *at(5, 2);
+    for (int hit = 0; hit < 3; ++hit) launcher.AddJNFSQ();
+    ASSERT_TRUE(waitFor(driver, [&] { return launcher.isJNFSQShooting; }, 5));
+    board::CandyObj& odd = *at(2, 1);
+    odd.ChangeCandyType(4);
+    odd.candy.Key = "D";
+    ASSERT_EQ(test::botMove(), "") << "the board has no move left";
+
+    bool dealtInFlight = false;
+    ASSERT_TRUE(waitFor(
+        driver,
+        [&] {
+            dealtInFlight = dealtInFlight || session::PassLevel::action->isRestChange;
+            return !launcher.isJNFSQShooting;
+        },
+        2));
+    EXPECT_FALSE(dealtInFlight) << "the board was dealt while a shot was in the air";
+    // The board at rest is found without a move on the next tick, and dealt anew.
+    ask(driver, "wait 0.5");
+    ask(driver, "settle");
+
+    board::CandySpawner::spawn->forEachPiece([](const board::CandyObj& piece) {
+        const engine::Vec2 cell = foundation::DataManager::GetPositionByRowCol(piece.row(), piece.col());
+        EXPECT_NEAR(piece.node().position().x, cell.x, 1e-3) << piece.candy.Key << " at " << piece.row() << ","
+                                                              << piece.col();
+        EXPECT_NEAR(piece.node().position().y, cell.y, 1e-3) << piece.candy.Key << " at " << piece.row() << ","
+                                                              << piece.col();
+    });
+    // The move the game's own search offers, a swap of two specials or a line, goes through and spends a move.
+    board::RemoveControlle& match = *board::RemoveControlle::Controlle;
+    std::optional<board::MoveMap> move = match.CheckStalemateTipSkillToSkill_Precedence();
+    if (!move) move = match.CheckSkillForCai();
+    if (!move) move = match.CheckStalemate(false, false, false);
+    ASSERT_TRUE(move) << "the board is left without a move: " << ask(driver, "board").dump();
+    static const char* names[] = {"", "up", "down", "left", "right"};
+    for (const auto& [cell, dir] : *move)
+        if (dir != board::OrientationType::NONE)
+            ask(driver, "swipe " + std::to_string(int(cell.x)) + " " + std::to_string(int(cell.y)) + " " +
+                            names[int(dir)]);
+    ask(driver, "settle");
+    EXPECT_EQ(ask(driver, "board")["moves"].get<int>(), movesBefore - 1);
 }
 
 // Jelly spreads to one neighbour after a move that broke none, never onto a special nor under a cover, and not from
