@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int lastLevel = 800, firstComposed = 41, lastVariantLevel = 100;
-constexpr int colourOpening = 15;  // the first levels teach lines alone: all of them colour goals
+constexpr int colourOpening = 10;  // the first ten levels teach lines alone: all of them colour goals
 constexpr int fewestShapes = 100, fewestMoves = 12, mostMoves = 45;
 const fs::path source = SOURCE_DIR;
 const fs::path shippedLevels = source / "data/Data/level";
