@@ -225,7 +225,8 @@ TEST(Machines, ADeadBoardWaitsForTheLaunchersShotsBeforeItIsDealtAnew) {
     const int movesBefore = ask(driver, "board")["moves"].get<int>();
     board::CandyObj& launcher = *at(5, 2);
     for (int hit = 0; hit < 3; ++hit) launcher.AddJNFSQ();
-    ASSERT_TRUE(waitFor(driver, [&] { return launcher.isJNFSQShooting; }, 5));
+    ASSERT_TRUE(waitFor(
+        driver, [&] { return launcher.isJNFSQShooting; }, 5));
     board::CandyObj& odd = *at(2, 1);
     odd.ChangeCandyType(4);
     odd.candy.Key = "D";
@@ -246,10 +247,10 @@ TEST(Machines, ADeadBoardWaitsForTheLaunchersShotsBeforeItIsDealtAnew) {
 
     board::CandySpawner::spawn->forEachPiece([](const board::CandyObj& piece) {
         const engine::Vec2 cell = foundation::DataManager::GetPositionByRowCol(piece.row(), piece.col());
-        EXPECT_NEAR(piece.node().position().x, cell.x, 1e-3) << piece.candy.Key << " at " << piece.row() << ","
-                                                              << piece.col();
-        EXPECT_NEAR(piece.node().position().y, cell.y, 1e-3) << piece.candy.Key << " at " << piece.row() << ","
-                                                              << piece.col();
+        EXPECT_NEAR(piece.node().position().x, cell.x, 1e-3)
+            << piece.candy.Key << " at " << piece.row() << "," << piece.col();
+        EXPECT_NEAR(piece.node().position().y, cell.y, 1e-3)
+            << piece.candy.Key << " at " << piece.row() << "," << piece.col();
     });
     // The move the game's own search offers, a swap of two specials or a line, goes through and spends a move.
     board::RemoveControlle& match = *board::RemoveControlle::Controlle;
@@ -260,8 +261,8 @@ TEST(Machines, ADeadBoardWaitsForTheLaunchersShotsBeforeItIsDealtAnew) {
     static const char* names[] = {"", "up", "down", "left", "right"};
     for (const auto& [cell, dir] : *move)
         if (dir != board::OrientationType::NONE)
-            ask(driver, "swipe " + std::to_string(int(cell.x)) + " " + std::to_string(int(cell.y)) + " " +
-                            names[int(dir)]);
+            ask(driver,
+                "swipe " + std::to_string(int(cell.x)) + " " + std::to_string(int(cell.y)) + " " + names[int(dir)]);
     ask(driver, "settle");
     EXPECT_EQ(ask(driver, "board")["moves"].get<int>(), movesBefore - 1);
 }
