@@ -16,6 +16,7 @@
 #include "engine/world.h"
 #include "level_frames.h"
 #include "map_frames.h"
+#include "memory_tour.h"
 #include "reshuffle.h"
 
 #include <CLI/CLI.hpp>
@@ -153,6 +154,13 @@ int runMapFrames(std::uint64_t seed, Clock::time_point launched) {
     return 0;
 }
 
+/// The child: tours the map, the shop and twenty levels, drawn, and prints its peak resident memory.
+int runMemoryTour(std::uint64_t seed, Clock::time_point launched) {
+    bench::memoryTour(seed, launched);
+    std::cout << Json{{"memory_mb", peakMegabytes()}}.dump() << std::endl;
+    return 0;
+}
+
 /// The child: times the reshuffle's refused deals, the game's and the flat array's.
 int runReshuffle(std::uint64_t seed) {
     const bench::ReshuffleFigures figures = bench::measureReshuffle(session::PassLevel::maxDeals, seed);
@@ -226,7 +234,7 @@ int main(int argc, char** argv) {
     const auto launched = Clock::now();
     CLI::App cli("Measures Vantrope's figures beside the bare program's.", "vantrope-bench");
     bool json = false, bare = false, gameStart = false, levelFramesChild = false, mapFrames = false, reshuffle = false,
-         undrawn = false;
+         undrawn = false, memory = false;
     int frames = 600;
     std::uint64_t seed = 1;
     double botSeconds = 600;
@@ -239,6 +247,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--game-start", gameStart, "start the game and print its first frame's time (used by the bench)");
     cli.add_flag("--level-frames", levelFramesChild, "print the frames of one colour-ball clear (used by the bench)");
     cli.add_flag("--map-frames", mapFrames, "print the frames of scrolling the map (used by the bench)");
+    cli.add_flag("--memory", memory, "tour the map, the shop and twenty levels for their memory (used by the bench)");
     cli.add_flag("--reshuffle", reshuffle, "time the reshuffle's refused deals (used by the bench)");
     cli.add_flag("--undrawn", undrawn, "time the bot's undrawn play (used by the bench)");
     CLI11_PARSE(cli, argc, argv);
@@ -247,6 +256,7 @@ int main(int argc, char** argv) {
         if (gameStart) return runGameStart(launched);
         if (levelFramesChild) return runLevelFrames(seed, launched);
         if (mapFrames) return runMapFrames(seed, launched);
+        if (memory) return runMemoryTour(seed, launched);
         if (reshuffle) return runReshuffle(seed);
         if (undrawn) return runUndrawn(botSeconds, seed);
     } catch (const std::exception& error) {
@@ -263,10 +273,10 @@ int main(int argc, char** argv) {
         std::vector<double> worst = level;
         const auto scrolling = runChild(self, "--map-frames --seed " + std::to_string(seed))["frames"];
         for (const double frame : scrolling.get<std::vector<double>>()) worst.push_back(frame);
+        const Json tour = runChild(self, "--memory --seed " + std::to_string(seed));
         const Json deals = runChild(self, "--reshuffle --seed " + std::to_string(seed), false);
         const double speed = undrawnSpeed(self, seed, botSeconds);
         const double bareFrame = baseline["frame_median"];
-        // The memory row comes with the map and the shop it measures.
         std::vector<Row> rows = {
             {"frame_median", "ms, a drawn frame while two colour balls clear a 9x9 board (budget 2 x the bare frame)",
              percentile(level, 0.5), bareFrame},
@@ -275,6 +285,9 @@ int main(int argc, char** argv) {
              percentile(worst, 0.99), bareFrame},
             {"first_frame", "ms, the game's launch to its first picture (budget 1.15 x the bare program)",
              start["first_frame"], baseline["first_frame"]},
+            {"memory_mb",
+             "MB, peak resident memory above the bare program's, over the map, the shop and 20 levels (budget 64)",
+             tour["memory_mb"].get<double>() - baseline["memory_mb"].get<double>(), baseline["memory_mb"]},
             {"reshuffle", "ms, 20,000 refused deals on 9x9 (budget 4 x the same search on a flat array)",
              deals["reshuffle"], deals["flat"]},
             {"undrawn_speed",

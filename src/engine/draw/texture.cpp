@@ -41,19 +41,32 @@ Pixels toPixels(SDL_Surface* loaded, int width, int height, const std::string& w
 }  // namespace
 
 const Pixels& FileTexture::pixels() const {
-    std::call_once(once_, [this] {
-        pixels_ = toPixels(IMG_Load(file_.c_str()), width_, height_, "page " + file_.string());
-        decoded_ = true;
-    });
+    const std::scoped_lock lock(decoding_);
+    if (!decoded_) pixels_ = toPixels(IMG_Load(file_.c_str()), width_, height_, "page " + file_.string());
+    decoded_ = true;
     return pixels_;
 }
 
+void FileTexture::releasePixels() const {
+    const std::scoped_lock lock(decoding_);
+    pixels_ = {};
+    decoded_ = false;
+}
+
 const Pixels& MemoryTexture::pixels() const {
-    std::call_once(once_, [this] {
+    const std::scoped_lock lock(decoding_);
+    if (!decoded_) {
         SDL_RWops* bytes = SDL_RWFromConstMem(png_.data(), int(png_.size()));
         pixels_ = toPixels(bytes ? IMG_Load_RW(bytes, 1) : nullptr, width_, height_, "from memory");
-    });
+    }
+    decoded_ = true;
     return pixels_;
+}
+
+void MemoryTexture::releasePixels() const {
+    const std::scoped_lock lock(decoding_);
+    pixels_ = {};
+    decoded_ = false;
 }
 
 void PixelTexture::replace(Pixels pixels) {

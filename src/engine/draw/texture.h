@@ -25,6 +25,9 @@ public:
     std::uint64_t version() const { return version_; }
     /// The pixels, made or decoded on first use.
     virtual const Pixels& pixels() const = 0;
+    /// Lets go of pixels that can be decoded again, once the renderer holds its own copy; the next `pixels()`
+    /// decodes them anew.
+    virtual void releasePixels() const {}
 
 protected:
     Texture(int width, int height) : width_(width), height_(height), version_(newVersion()) {}
@@ -40,11 +43,11 @@ class FileTexture final : public Texture {
 public:
     FileTexture(std::filesystem::path file, int width, int height) : Texture(width, height), file_(std::move(file)) {}
     const Pixels& pixels() const override;
-    bool decoded() const { return decoded_; }
+    void releasePixels() const override;
 
 private:
     std::filesystem::path file_;
-    mutable std::once_flag once_;
+    mutable std::mutex decoding_;
     mutable Pixels pixels_;
     mutable bool decoded_ = false;
 };
@@ -54,11 +57,13 @@ class MemoryTexture final : public Texture {
 public:
     MemoryTexture(std::string png, int width, int height) : Texture(width, height), png_(std::move(png)) {}
     const Pixels& pixels() const override;
+    void releasePixels() const override;
 
 private:
     std::string png_;
-    mutable std::once_flag once_;
+    mutable std::mutex decoding_;
     mutable Pixels pixels_;
+    mutable bool decoded_ = false;
 };
 
 /// Pixels that the engine writes itself.

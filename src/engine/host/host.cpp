@@ -7,6 +7,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -48,7 +50,13 @@ bool displayDriver(const std::string& driver) {
 
 }  // namespace
 
+/// Pictures and their uploaded copies come in blocks of megabytes that live for a scene. glibc's threshold for
+/// giving such blocks memory of their own rises with every one freed, after which they are cut from the heap and
+/// leave holes there that the heap never gives back; a fixed threshold keeps them apart.
+constexpr int ownMemoryFromBytes = 1 << 20;
+
 Host::Opened Host::open(World& world, Options options) {
+    mallopt(M_MMAP_THRESHOLD, ownMemoryFromBytes);
     // A click that brings the window forward is also a press, as a touch would be.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Without either, SDL would probe for a display anyway, and the probing prints lines of its own.
@@ -123,6 +131,8 @@ void Host::drawFrame() {
     setTextPixelRatio(renderer_->letterbox(world_.screenPixels()).scale);
     world_.collectDrawing(list_);
     renderer_->draw(list_, FrameView::of(world_));
+    // The scene before keeps its pictures for a while after it is gone, which would double the memory they take.
+    if (world_.sceneName() != drawnScene_) renderer_->dropUndrawnTextures(), drawnScene_ = world_.sceneName();
     for (auto& hook : frameHooks_) hook(*renderer_);
     drawn_ = true;
     lastDrawSeconds_ = secondsBetween(began, Clock::now());

@@ -96,6 +96,7 @@ private:
     std::vector<std::function<void(Renderer&)>> frameHooks_;
     std::chrono::steady_clock::time_point lastTick_;
     bool drawn_ = false;
+    std::string drawnScene_;
     bool backgroundStepDone_ = false;
     double lastFrameSeconds_ = 0;
     double lastDrawSeconds_ = 0;

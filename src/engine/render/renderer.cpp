@@ -194,6 +194,10 @@ void Renderer::forget(const Texture* texture) {
     textures_->forget(texture);
 }
 
+void Renderer::dropUndrawnTextures() {
+    textures_->dropUndrawn();
+}
+
 Vec2 Renderer::outputPixels() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);

@@ -56,6 +56,8 @@ public:
 
     /// Drops the uploaded copy of a texture that its owner is about to destroy.
     void forget(const Texture* texture);
+    /// Drops the uploaded copies that the last frame did not draw.
+    void dropUndrawnTextures();
 
     /// The output's size in pixels: the window's real resolution, or the size in memory.
     Vec2 outputPixels() const;

@@ -51,17 +51,28 @@ void TextureCache::upload(const Texture& texture, Entry& entry) {
         log::error("cannot upload a texture of {} x {} pixels: {}", pixels.width, pixels.height, SDL_GetError());
         return;
     }
+    // The renderer keeps the uploaded copy; a page's decoded pixels would only double it.
+    texture.releasePixels();
     ++uploads_;
 }
 
 void TextureCache::endFrame() {
-    std::erase_if(entries_, [this](const auto& item) {
+    dropUnusedFor(keepUnusedFrames);
+    ++frame_;
+}
+
+void TextureCache::dropUndrawn() {
+    // endFrame has counted the last frame already.
+    dropUnusedFor(2);
+}
+
+void TextureCache::dropUnusedFor(std::uint64_t frames) {
+    std::erase_if(entries_, [this, frames](const auto& item) {
         const Entry& entry = item.second;
-        if (frame_ - entry.lastUsed < keepUnusedFrames) return false;
+        if (frame_ - entry.lastUsed < frames) return false;
         if (entry.uploaded) SDL_DestroyTexture(entry.uploaded);
         return true;
     });
-    ++frame_;
 }
 
 void TextureCache::forget(const Texture* texture) {

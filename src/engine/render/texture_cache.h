@@ -26,6 +26,8 @@ public:
     SDL_Texture* find(const Texture& texture);
     /// Ends a frame: drops what went unused for `keepUnusedFrames`.
     void endFrame();
+    /// Drops at once every copy that the last frame did not draw: a new scene rarely draws the last one's pictures.
+    void dropUndrawn();
     /// Drops the copy of a texture now, for owners that destroy one.
     void forget(const Texture* texture);
 
@@ -43,6 +45,7 @@ private:
     };
 
     void upload(const Texture& texture, Entry& entry);
+    void dropUnusedFor(std::uint64_t frames);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;
