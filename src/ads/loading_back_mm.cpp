@@ -1,5 +1,6 @@
 #include "ads/loading_back_mm.h"
 
+#include "ads/ads_all.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -35,6 +36,8 @@ void LoadingBackMM::Close() {
     if (!ready_ || left_) return;
     left_ = true;
     foundation::SceneManager::Instance().ChangeScene(foundation::EnumSceneType::LevelScene);
+    // The way back counts as a chance for an interstitial, paced as any other.
+    AdsAll::Instance().ShowInterstitial();
 }
 
 }  // namespace ads

@@ -1,6 +1,7 @@
 #pragma once
 /// The short loading screen that the template's back button leads to: "LOADING..." while its bar fills for three
-/// seconds, then "TOUCH TO CONTINUE!"; a touch after that goes on to the map.
+/// seconds, then "TOUCH TO CONTINUE!"; a touch after that goes on to the map and takes an
+/// interstitial opportunity.
 #include "engine/scene/component.h"
 
 namespace engine {

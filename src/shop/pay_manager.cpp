@@ -1,9 +1,10 @@
 #include "shop/pay_manager.h"
 
-#include "engine/core/log.h"
+#include "foundation/analytics.h"
 #include "foundation/data_manager.h"
 #include "foundation/saturating.h"
 #include "foundation/user_manager.h"
+#include "map/level_scene_ui.h"
 #include "ui/base_ui_animation.h"
 
 #include <vector>
@@ -39,7 +40,7 @@ bool PayManager::grant(int index, int Count, std::string_view livesSource) {
         }
         case livesItem:
             user.addPower(Count, true);
-            engine::log::info("{} lives given ({})", Count, livesSource);
+            foundation::analytics::event("Lives", livesSource, std::to_string(Count));
             break;
         case unlimitedLivesItem: user.AddLoveInfinite(Count * hoursPerUnlimitedUnit); break;
         case oneLifeItem: user.AddLove1(Count); break;
@@ -56,6 +57,8 @@ void PayManager::buyForID(int index, int Count) {
         counts.push_back(Count);
     }
     if (!items.empty()) ui::BaseUIAnimation::instance().ShowProp(items, counts);
+    // The map's counters show what was just paid and given, whatever the number was.
+    if (map::LevelSceneUI* screen = map::LevelSceneUI::action.get()) screen->RefreshUI();
 }
 
 void PayManager::buyForIDSendRewardNoShow(int index, int Count) {

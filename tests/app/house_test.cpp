@@ -452,4 +452,34 @@ TEST(LogoScene, HandsOverAfterTwoSecondsAndShowsThePrivacyNoteOnTheFirstRunOnly)
     std::filesystem::remove_all(save);
 }
 
+// The back-to-menu loading screen leaves only once its bar is full, and its way out is a paced interstitial chance.
+TEST(BackLoading, ATouchAfterTheBarFillsGoesOnAndTakesAnInterstitialChance) {
+    const auto save = freshFolder("house-back");
+    app::Options options;
+    options.seeded = true;
+    options.save = save;
+    app::GameApp game(options, app::GameApp::Mode::tool);
+    game.start();
+    for (int i = 0; i < 200; ++i) game.step();  // past the logo, as the template's back button is pressed later
+    game.world().loadScene("LoadingBackMM");
+    game.step();
+    ASSERT_EQ(game.world().sceneName(), "LoadingBackMM");
+    engine::Node* screen = game.world().find("Canvas/Screen");
+    ASSERT_NE(screen, nullptr);
+    ads::AdsAll& ads = ads::AdsAll::Instance();
+    const int before = ads.interstitialOpportunityCount;
+    screen->require<engine::Button>().click();
+    game.step();
+    EXPECT_EQ(ads.interstitialOpportunityCount, before) << "a touch before the bar is full does nothing";
+    for (int i = 0; i < 200; ++i) game.step();
+    screen->require<engine::Button>().click();
+    EXPECT_EQ(ads.interstitialOpportunityCount, before + 1);
+    screen->require<engine::Button>().click();
+    EXPECT_EQ(ads.interstitialOpportunityCount, before + 1) << "a second touch counts for nothing";
+    for (int i = 0; i < 120; ++i) game.step();
+    EXPECT_NE(game.world().sceneName(), "LoadingBackMM");
+    EXPECT_THAT(engine::log::takeErrors(), IsEmpty());
+    std::filesystem::remove_all(save);
+}
+
 }  // namespace

@@ -101,6 +101,13 @@ bool panelOpen(app::Driver& driver, const std::string& type) {
     return false;
 }
 
+// The gold counter of the map screen, also while a reward display stands over it.
+std::string mapGoldShown() {
+    const engine::Node* counter = engine::world().find("Canvas/LevelSceneUI/TopPanel/Gold/GoldGameParent");
+    const engine::Text* text = counter ? counter->get<engine::Text>() : nullptr;
+    return text ? text->text() : "(no gold counter)";
+}
+
 bool overlayShows() {
     return hud::GuideUI::action.get() != nullptr;
 }
@@ -348,6 +355,7 @@ TEST(Tutorial, TheItemConfirmationBuysOnceOrSaysThereIsNotEnoughGold) {
         EXPECT_FALSE(hud::ReadBuy::action) << "the window closes";
         EXPECT_EQ(ask(driver, "get db_gold")["value"], buy.gold - buy.price) << "bought once";
         EXPECT_EQ(ask(driver, "get DB_BuyInitlist2")["value"], 0) << "the item leaves the daily list";
+        EXPECT_EQ(mapGoldShown(), std::to_string(buy.gold - buy.price)) << "the map counts the gold spent";
     }
 }
 
