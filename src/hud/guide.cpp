@@ -9,6 +9,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/world.h"
+#include "foundation/analytics.h"
 #include "foundation/data_manager.h"
 #include "foundation/numbers.h"
 #include "hud/guide_script.h"
@@ -162,6 +163,9 @@ engine::Routine Guide::stepRoutine() {
         CloseGuide();
         co_return;
     }
+    // The step just read (100 once the script has no more), before it counts on.
+    foundation::analytics::event("Tutorial:Tutorial_" + std::to_string(DataManager::iSelectNowLv) + ":Setp_" +
+                                 std::to_string(iSetp));
     iSetp += 1;
     if (iSetp >= finished) {
         CloseGuide();

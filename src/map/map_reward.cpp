@@ -1,5 +1,4 @@
 // The map's grants of a reward by item number.
-#include "engine/core/log.h"
 #include "foundation/analytics.h"
 #include "foundation/data_manager.h"
 #include "foundation/user_manager.h"
@@ -44,7 +43,7 @@ void MapController::SendReward(int iOverResultiRewardID, int iOverResultiRewardC
             break;
         case livesItem:
             user.addPower(count);
-            engine::log::info("{} lives given (send)", count);
+            foundation::analytics::event("Lives", "send", std::to_string(count));
             if (LevelSceneUI* screen = LevelSceneUI::action.get()) {
                 screen->CreateLiveIcon(count);
                 screen->RefreshUI();

@@ -302,12 +302,14 @@ TEST_F(BridgeTest, TheNativeAdShowsTheStarsOfItsRatingOrItsBodyWithoutOne) {
     ads::NativeAdsMethod::loader = nullptr;
 }
 
-TEST_F(BridgeTest, TheMapReportsTheLaunchOnceEachEntryAndTheGoldItGives) {
+TEST_F(BridgeTest, TheMapReportsTheLaunchOnceEachEntryAndTheGoldAndLivesItGives) {
     openMap("bridge-launch");
     EXPECT_EQ(records().count("analytics Map enter=12"), 1);
     EXPECT_EQ(records().count("analytics Launch step=4-1-1"), 1);
     map::MapController::SendReward(6, 25);
     EXPECT_EQ(records().count("analytics Gold Reward=25"), 1);
+    map::MapController::SendReward(7, 2);
+    EXPECT_EQ(records().count("analytics Lives send=2"), 1);
     engine::world().loadScene("LevelScene");
     ask(*driver, "settle");
     EXPECT_EQ(records().count("analytics Map enter=12"), 2);

@@ -127,6 +127,58 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayCase{"combo", {"BCDBC", "CDBCD", "Ba1BD", "DBCDB", "BCDBC"}, "2 1 right", comboTask, 1}),
     [](const testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.what); });
 
+// No shipped task watches the obstacle counters yet, so each case gives task 1 the counter it checks.
+TEST(Challenge, ObstaclesRaiseTheirCountersWhenPlayRemovesThem) {
+    struct Case {
+        const char* what;
+        const char* counter;
+        std::vector<std::string> rows, barriers, ices;
+        std::vector<test::TextLevel::Cell> cells;
+        int expected;
+    };
+    const std::vector<std::string> lineBoard = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
+    const Case cases[] = {
+        // Two one-stage cookies under the line, and a three-stage one that only steps down.
+        {"cookies", "killbg", lineBoard, {".....", ".....", "ccC..", ".....", "....."}, {}, {}, 2},
+        // An ice cream comes free when the ice over it breaks.
+        {"ice cream",
+         "killxg",
+         lineBoard,
+         {".....", ".....", "i....", ".....", "....."},
+         {".....", ".....", "1....", ".....", "....."},
+         {},
+         1},
+        // A flea beside the line, on the cell above its first piece.
+        {"flea", "killtz", lineBoard, {}, {}, {{"top", 1, 0, "T#0#0#"}}, 1},
+        // A plain chocolate and a red one beside the red line; the blue one stays.
+        {"chocolates", "killqkl", {"BCDBC", "CQBCD", "AABAD", "RBTDB", "BCDBC"}, {}, {}, {}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TextLevel text;
+        text.rows = c.rows;
+        text.barriers = c.barriers;
+        text.ices = c.ices;
+        text.cells = c.cells;
+        text.moves = 5;
+        text.goals = R"([{"A": 30}])";  // out of reach: no finale blasts the board after the move
+        app::Driver driver(test::levelOptions(test::writeLevel(text, std::string("challenge-") + c.what)));
+        ask(driver, "settle");
+        DataManager::Instance().dDataChallenge =
+            foundation::Table::parse(std::string("# tasks\nkey,title,titlekey,number,reward1,reward2,lv,icon,\n1,t,") +
+                                         c.counter + ",10,6,1,1,flag,",
+                                     "Challenge");
+        setSlots(1, 0, 0);
+        DataManager::Instance().SaveDBKey(std::string("1Challenge") + c.counter, 0);
+        ask(driver, "swipe 2 2 right");
+        ask(driver, "settle");
+        ask(driver, "wait 2");
+        ask(driver, "settle");
+        EXPECT_EQ(DataManager::Instance().getChallenge(c.counter, 1), c.expected) << ask(driver, "board").dump();
+        EXPECT_FALSE(driver.failed()) << ask(driver, "state").dump();
+    }
+}
+
 TEST(Challenge, TheSpoonCountsWhenItHitsAPiece) {
     test::TextLevel text;
     text.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};

@@ -71,6 +71,15 @@ protected:
         EXPECT_TRUE(console().visible());
         ask(*driver, "key a");  // the console's own key still closes it
         EXPECT_FALSE(console().visible());
+        // The window covers the strip that opened it: its own Close, pressed with the mouse, hides it.
+        ask(*driver, "tap " + strip + "/Console");
+        ASSERT_TRUE(console().visible());
+        ask(*driver, "press 272 1226");
+        ask(*driver, "release");
+        ask(*driver, "wait 0.1");
+        EXPECT_FALSE(console().visible());
+        engine::Node* shield = world().find(std::string(devtools::ToolsStrip::consoleRoot) + "/Shield");
+        EXPECT_FALSE(shield && shield->activeSelf()) << "the game beneath takes presses again";
 
         ask(*driver, "tap " + strip + "/GiftCode");
         ask(*driver, "wait 1");

@@ -1,6 +1,7 @@
 // The tutorial and the ready-go banner played through the real game: the banner before the first swipe, the
 // tutorial's guided swap as the only swap taken, broken scripts, skip, and the first six levels won by the board's
 // own move search with their tutorials followed.
+#include "app/game_app.h"
 #include "board/level/level_manager.h"
 #include "board_support.h"
 #include "engine/core/log.h"
@@ -15,6 +16,7 @@
 #include "hud/play_panel.h"
 #include "hud/read_buy.h"
 #include "hud/ready_go_panel.h"
+#include "platform/service_record.h"
 #include "session/pass_level.h"
 #include "ui/ui_manager.h"
 
@@ -156,6 +158,15 @@ TEST(Tutorial, LevelOneFromAnEmptySaveTakesOnlyTheGuidedSwapUntilItsTutorialEnds
     ask(driver, "settle");
     EXPECT_FALSE(overlayShows());
     EXPECT_TRUE(foundation::DataManager::bRemindSwitch);
+
+    // Each step read is reported, and the read past the last one as step 100.
+    const std::vector<std::string> reported = driver.app().records().lines();
+    std::vector<std::string> steps;
+    std::ranges::copy_if(reported, std::back_inserter(steps),
+                         [](const std::string& line) { return line.starts_with("analytics Tutorial:"); });
+    EXPECT_THAT(steps,
+                testing::ElementsAre("analytics Tutorial:Tutorial_1:Setp_1", "analytics Tutorial:Tutorial_1:Setp_2",
+                                     "analytics Tutorial:Tutorial_1:Setp_3", "analytics Tutorial:Tutorial_1:Setp_100"));
 
     ask(driver, test::botMove());
     ask(driver, "settle");

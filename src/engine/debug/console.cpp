@@ -17,6 +17,9 @@ constexpr const char* clearLabel = "Clear";
 constexpr const char* clearHint = "Clear the contents of the console.";
 constexpr const char* collapseLabel = "Collapse";
 constexpr const char* collapseHint = "Hide repeated messages.";
+// The window covers the screen, and whatever opened it with it: without a key or a shake, this is the way out.
+constexpr const char* closeLabel = "Close";
+constexpr const char* closeHint = "Hide the console.";
 // Room for the toolbar's one row below the list.
 constexpr float toolbarHeight = 44;
 
@@ -150,6 +153,8 @@ void Console::gui(Gui& gui) {
         if (gui.button(clearLabel, {0, 0}, clearHint)) clear();
         gui.sameLine();
         gui.toggle(collapseLabel, collapse_, collapseHint);
+        gui.sameLine();
+        if (gui.button(closeLabel, {0, 0}, closeHint)) setVisible(false);
     }
     gui.endWindow();
 }

@@ -1,7 +1,7 @@
 #pragma once
 /// The log console: every line that the app logs while it is enabled, in a window over the screen that a key (or a
 /// shake of the device) opens and closes. The window scrolls the lines in their kind's colour, and its toolbar
-/// clears them or hides a line that repeats the one before. Its title bar drags it.
+/// clears them, hides a line that repeats the one before, or closes the window. Its title bar drags it.
 ///
 /// The desktop has no accelerometer: the shake reads an acceleration of zero there, so only the key opens it.
 ///
