@@ -176,11 +176,16 @@ int WinScreen::GoogleRewardGBForWin(int level, int stars) {
     return paid;
 }
 
+void WinScreen::payNewStars() {
+    if (!starGold_) starGold_ = GoogleRewardGBForWin(level(), board::LevelManager::Instance().iStarResult);
+}
+
 void WinScreen::PlayWinAnim() {
     if (running_) return;
     running_ = true;
     const board::LevelManager& model = board::LevelManager::Instance();
-    const int paid = GoogleRewardGBForWin(level(), model.iStarResult);
+    payNewStars();
+    const int paid = *starGold_;
     if (paid > 0 && GbNumberText) GbNumberText->setText("+" + std::to_string(paid));
     engine::log::info("the win screen of level {}: {} stars, {} gold for new stars", level(), model.iStarResult, paid);
     startRoutine(sequence());

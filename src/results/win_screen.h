@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,11 @@ public:
     void onDestroy() override;
     void update() override;
 
-    /// Pays the new stars' gold, sends the board away and starts the screen.
+    /// Pays the new stars' gold unless the level's result has paid it, sends the board away and starts the screen.
     void PlayWinAnim();
+    /// Pays the gold of the won level's new stars, once for this screen. The step that saves the level's result
+    /// calls it, so that a game closed or killed before the screen comes in keeps the result and its gold together.
+    void payNewStars();
     /// The stars and everything after them; the win-streak panel calls it when it closes.
     void PlayStarAni();
     void OpenAdForWinUI();
@@ -90,6 +94,7 @@ private:
     engine::Node* ExitBtn = nullptr;
     engine::Node* zhuaniObj = nullptr;
     int feizhuStar = 0;
+    std::optional<int> starGold_;  // paid for the new stars of this win, once paid
     float delayTime = 0.5f;
     float hasVideoTime = -5;
     bool bplayZhu = false, bendZhu = false;

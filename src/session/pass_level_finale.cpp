@@ -19,6 +19,7 @@
 #include "foundation/table.h"
 #include "foundation/user_manager.h"
 #include "hud/game_panel_ui.h"
+#include "results/win_screen.h"
 #include "session/pass_level.h"
 #include "ui/sound_controller.h"
 #include "ui/ui.h"
@@ -216,6 +217,8 @@ void PassLevel::saveResultOnce() {
     engine::log::info("level {} passed with {} stars and {} points", model.iLevelIndex, model.iStarResult,
                       model.GetScore());
     foundation::UserManager::Instance().SetLevelStarAndScore(model.iLevelIndex, model.iStarResult, model.GetScore());
+    // The new stars' gold is saved with the stars, not later when the win screen comes in.
+    if (results::WinScreen* screen = results::WinScreen::screen.get()) screen->payNewStars();
 }
 
 bool PassLevel::open_skill() {

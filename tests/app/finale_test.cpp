@@ -280,6 +280,29 @@ TEST(Finale, AReplayPaysNothingNewAndCountsOnce) {
     EXPECT_EQ(ask(driver, "state")["scene"], "LevelScene");
 }
 
+// The save is written at the end of every step, so a game killed after any step keeps what that step held: the
+// stars of a win must never be there without the gold that they pay, or a game ended before the win screen came in
+// would keep the stars and never pay for them.
+TEST(Finale, TheNewStarsGoldIsSavedInTheStepThatSavesTheStars) {
+    app::Driver driver(optionsFor(levelFolder(1, "finale-saved-together"), 1));
+    ask(driver, "settle");
+    const int goldBefore = saved(driver, "db_gold");
+    ask(driver, "swipe 2 2 right");
+    int stepsWithStars = 0;
+    constexpr int stepsWatchedAfterTheStars = 120;
+    for (int step = 0; step < 60 * 60 && stepsWithStars < stepsWatchedAfterTheStars; ++step) {
+        ask(driver, "wait 0.016");
+        if (saved(driver, "DB_LevelStar_1") == 0) continue;
+        ++stepsWithStars;
+        ASSERT_EQ(saved(driver, "db_gold"), goldBefore + 3) << "stars saved without their gold, step " << step;
+        ASSERT_EQ(saved(driver, "DB_GoogleRewardGBForWin1Start_3"), 1) << "step " << step;
+    }
+    ASSERT_EQ(stepsWithStars, stepsWatchedAfterTheStars) << "the win never saved its stars";
+    ask(driver, "settle");
+    EXPECT_EQ(saved(driver, "db_gold"), goldBefore + 3) << "paid once";
+    EXPECT_EQ(textOf("Canvas/WinScreen/Page/Gold/GbNumberText"), "+3");
+}
+
 const engine::Image* lineOfStreak() {
     const results::WininrowPanel* panel = results::WininrowPanel::panel.get();
     return panel ? panel->detail.lineimg_Image.get() : nullptr;
