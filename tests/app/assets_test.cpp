@@ -314,8 +314,11 @@ std::vector<std::string> numbers(int first, int last) {
 /// The reward items that the tables hand out by number: a reward's picture is its item's.
 std::vector<std::string> rewardItems() {
     std::set<std::string> items;
-    for (const auto& [name, column] : std::vector<std::pair<std::string, std::string>>{
-             {"AwardCatalogue", "icon"}, {"Sign", "icon"}, {"TreasureBox", "icon"}, {"zhuanpan", "icon"}})
+    for (const auto& [name, column] : std::vector<std::pair<std::string, std::string>>{{"AwardCatalogue", "icon"},
+                                                                                       {"BuyDaoJuGoogle", "iconid"},
+                                                                                       {"Sign", "icon"},
+                                                                                       {"TreasureBox", "icon"},
+                                                                                       {"zhuanpan", "icon"}})
         for (const auto& cell : table(name).column(column))
             for (const auto& item : split(cell, '|')) items.insert(item);
     for (const auto& cell : table("Challenge").column("reward1"))
