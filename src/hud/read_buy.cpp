@@ -2,6 +2,7 @@
 
 #include "shop/pay_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
@@ -44,8 +45,10 @@ void ReadBuy::OnStart() {
         foundation::SetLanguageText(*remark, data.BuySkillIntro);
     // The item's picture, while the item sheet has it.
     const std::string picture = std::string(ui::BaseUIAnimation::awardPicturePrefix) + std::to_string(iSkillIndex);
-    if (engine::world().resources().findPicture(picture))
-        if (engine::Node* icon = node().find("Panel/SkillIcon")) icon->require<engine::Image>().setPicture(picture);
+    if (!engine::world().resources().findPicture(picture))
+        engine::log::error("the booster offer has no picture {} for booster {}", picture, iSkillIndex);
+    else if (engine::Node* icon = node().find("Panel/SkillIcon"))
+        icon->require<engine::Image>().setPicture(picture);
     if (engine::Text* count = textAt(node(), "Panel/SkillCount"))
         count->setText("x" + std::to_string(data.BuySkillCount));
     if (engine::Text* money = textAt(node(), "Panel/BuyBtn/SkillMoney"))

@@ -105,7 +105,10 @@ void BeiBaoPanel::ShowRemark(beibaoScript& cell, int icon) {
     foundation::SetLanguageText(detail.RemarkName_Text->node(), "BeibaiName" + code);
     foundation::SetLanguageText(detail.RemarkRemark_Text->node(), "BeibaiRemark" + code);
     const std::string picture = std::string(ui::BaseUIAnimation::awardPicturePrefix) + code;
-    if (engine::world().resources().findPicture(picture)) detail.Icon_Image->setPicture(picture);
+    if (engine::world().resources().findPicture(picture))
+        detail.Icon_Image->setPicture(picture);
+    else
+        engine::log::error("backpack: no picture {} for the chosen item", picture);
     _beibaoScript_ = cell;
     icon_ = icon;
     if (bRShow) {

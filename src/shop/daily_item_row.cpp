@@ -36,7 +36,9 @@ void ByGoogleDaoJu::SetType(const std::string& rowKey) {
     key = rowKey;
     engine::Node& root = node();
     const std::string picture = std::string(ui::BaseUIAnimation::awardPicturePrefix) + row.text("iconid");
-    if (engine::Node* icon = root.find("Icon"); icon && engine::world().resources().findPicture(picture))
+    if (!engine::world().resources().findPicture(picture))
+        engine::log::error("daily item {}: no picture {}", rowKey, picture);
+    else if (engine::Node* icon = root.find("Icon"))
         icon->require<engine::Image>().setPicture(picture);
     if (engine::Text* count = textAt(root, "Count")) count->setText("x" + row.text("iCount"));
     if (engine::Node* name = root.find("Name")) foundation::SetLanguageText(*name, row.text("bname"));

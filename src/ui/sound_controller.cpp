@@ -100,7 +100,8 @@ const std::string* SoundController::clipOf(std::string_view key) {
 }
 
 const std::string* SoundController::missing(std::string_view key, std::string_view what) {
-    engine::log::info("加载音频失败:{}", what);
+    // A key without its clip is a fault of the data or the code, never a quiet choice: said once, as an error.
+    engine::log::error("加载音频失败:{} (the sound \"{}\" plays nothing)", what, key);
     missing_.emplace(key);
     return nullptr;
 }

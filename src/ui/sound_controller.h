@@ -13,7 +13,7 @@
 /// system in the world every call does nothing.
 ///
 /// The throttle counts milliseconds of the world's unscaled time: steady, in step with the game, and going on while
-/// the game is paused. A key without a row or a clip plays nothing and logs one line, once.
+/// the game is paused. A key without a row or a clip plays nothing and logs one error, once.
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 

@@ -321,8 +321,11 @@ TEST_F(ThrottleTest, AKeyWithoutARowOrAClipPlaysNothingAndTheCallerGoesOn) {
     run(0.3);
     EXPECT_EQ(requestCount(), before + 1);
     EXPECT_THAT(effects(), testing::ElementsAre("candy_land"));
-    // A row that cannot be read is the table's fault, said once.
-    EXPECT_THAT(engine::log::takeErrors(), testing::ElementsAre(HasSubstr("UI error : the sound \"broken\"")));
+    // Each key without its clip is said once, as an error; a row that cannot be read names the key.
+    EXPECT_THAT(engine::log::takeErrors(),
+                testing::UnorderedElementsAre(HasSubstr("the sound \"nowhere\" plays nothing"),
+                                              HasSubstr("the sound \"ghost\" plays nothing"),
+                                              HasSubstr("UI error : the sound \"broken\"")));
 }
 
 TEST_F(ThrottleTest, WavesRaiseTheCascadeStepToItsCapAndTheMoveEndsInItsPraiseWord) {
