@@ -43,11 +43,12 @@ void ReadBuy::OnStart() {
         foundation::SetLanguageText(*name, data.BuySkillName);
     if (engine::Node* remark = node().find("Panel/SkillRemark"); remark && !data.BuySkillIntro.empty())
         foundation::SetLanguageText(*remark, data.BuySkillIntro);
-    // The item's picture, while the item sheet has it.
+    // The item's picture; an offer built before any booster is chosen (index 0) keeps the template's own.
     const std::string picture = std::string(ui::BaseUIAnimation::awardPicturePrefix) + std::to_string(iSkillIndex);
-    if (!engine::world().resources().findPicture(picture))
+    const bool chosen = iSkillIndex > 0;
+    if (chosen && !engine::world().resources().findPicture(picture))
         engine::log::error("the booster offer has no picture {} for booster {}", picture, iSkillIndex);
-    else if (engine::Node* icon = node().find("Panel/SkillIcon"))
+    else if (engine::Node* icon = node().find("Panel/SkillIcon"); chosen && icon)
         icon->require<engine::Image>().setPicture(picture);
     if (engine::Text* count = textAt(node(), "Panel/SkillCount"))
         count->setText("x" + std::to_string(data.BuySkillCount));
