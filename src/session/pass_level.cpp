@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
+#include "foundation/game_controller.h"
 #include "foundation/table.h"
 #include "hud/game_panel_ui.h"
 #include "hud/ready_go_panel.h"
@@ -108,6 +109,8 @@ void PassLevel::start() {
     iNowbCheckTipTime = 0;
     startRoutine(idleHint());
     hud::ReadyGoPanel::Open();
+    engine::log::info("level {} starts with boosters {}", DataManager::iSelectNowLv,
+                      foundation::GameController::GetSkillCount());
 }
 
 void PassLevel::update() {
