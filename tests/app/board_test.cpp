@@ -414,11 +414,15 @@ TEST(Board, ALevelLeftInMidMoveDoesNotBlockTheNext) {
     ask(driver, "settle");
     ui::BaseUIAnimation::instance().flyCount = 3;
     foundation::DataManager::bSkillIng = true;
+    foundation::DataManager::isPanda = foundation::DataManager::NowPanda = true;
     foundation::SceneManager::Instance().ChangeScene(foundation::EnumSceneType::GameScene);
     ask(driver, "settle");
     ask(driver, "swipe 2 2 right");
     ask(driver, "settle");
     EXPECT_EQ(ask(driver, "board")["moves"], 19);
+    // The panda mode went with the last level: the pause button answers.
+    EXPECT_TRUE(test::tap(driver, "Pause"));
+    EXPECT_EQ(test::panels(driver), std::vector<std::string>{"Pause"});
 }
 
 // Two specials swapped by a swipe fire the blast of their pair from the cell the first one moved to. The board's
