@@ -34,7 +34,6 @@ using foundation::DataManager;
 
 constexpr float counterY = 0.38f;
 constexpr float counterPixels = 100;  // the counters are laid out in world units, on a canvas
-constexpr float iconDepth = -2;
 constexpr float loseWatchPoll = 0.01f;
 constexpr float winTipPoll = 0.1f;
 
@@ -193,7 +192,6 @@ void PassLevel::creditRemoval(engine::Vec2 position, int row, int col, const std
                                     ? position
                                     : DataManager::GetPositionByRowCol(row, col) + CandyIco::GetPos(counter->key);
         icon.setPosition(at);
-        (void)iconDepth;
         ui::BaseUIAnimation::instance().GatherAnimation(icon, at, row, col, counter->key, *counter);
         return;
     }
