@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
+#include "foundation/game_controller.h"
 #include "foundation/table.h"
 #include "hud/game_panel_ui.h"
 #include "hud/ready_go_panel.h"
@@ -33,7 +34,6 @@ using foundation::DataManager;
 
 constexpr float counterY = 0.38f;
 constexpr float counterPixels = 100;  // the counters are laid out in world units, on a canvas
-constexpr float iconDepth = -2;
 constexpr float loseWatchPoll = 0.01f;
 constexpr float winTipPoll = 0.1f;
 
@@ -108,6 +108,8 @@ void PassLevel::start() {
     iNowbCheckTipTime = 0;
     startRoutine(idleHint());
     hud::ReadyGoPanel::Open();
+    engine::log::info("level {} starts with boosters {}", DataManager::iSelectNowLv,
+                      foundation::GameController::GetSkillCount());
 }
 
 void PassLevel::update() {
@@ -190,7 +192,6 @@ void PassLevel::creditRemoval(engine::Vec2 position, int row, int col, const std
                                     ? position
                                     : DataManager::GetPositionByRowCol(row, col) + CandyIco::GetPos(counter->key);
         icon.setPosition(at);
-        (void)iconDepth;
         ui::BaseUIAnimation::instance().GatherAnimation(icon, at, row, col, counter->key, *counter);
         return;
     }

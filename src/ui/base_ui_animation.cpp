@@ -308,7 +308,9 @@ void BaseUIAnimation::FlyAnimationNew(Node& obj, std::vector<Vec2> pos, float fs
 
 void BaseUIAnimation::EndFlyNew(Node& candy, session::Bubble* bubble) {
     if (bubble) {
-        bubble->SetBubbleNumber(bubble->value - 1);
+        // Icons already in flight when the counter reached zero land on a met goal: it stays at zero rather than
+        // owing the player a negative count.
+        bubble->SetBubbleNumber(std::max(bubble->value - 1, 0));
         if (bubble->value <= 0) board::LevelManager::RemoveTargetNum = board::LevelManager::AllTargetNum;
         ++board::LevelManager::RemoveTargetNum;
         if (isColourKey(bubble->key)) {

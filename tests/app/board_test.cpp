@@ -365,6 +365,23 @@ TEST(Board, ABotThatMakesTheFoundMovesCollectsTheGoalAndWins) {
     EXPECT_LT(made, 40);  // won with moves to spare, which the win's finale then spends
 }
 
+// A line of three against a goal of one sends three icons to the counter, all three in the air before the first
+// lands: the two that land after it is met leave it at zero, not owing a negative count.
+TEST(Board, IconsLandingOnAMetGoalLeaveItAtZero) {
+    test::TextLevel level;
+    level.rows = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
+    level.goals = R"([{"A": 1}, {"B": 40}])";
+    level.moves = 5;
+    app::Driver driver(test::levelOptions(test::writeLevel(level, "board-met-goal")));
+    ask(driver, "settle");
+    ask(driver, "swipe 2 2 right");
+    ask(driver, "settle");
+    const json board = ask(driver, "board");
+    ASSERT_EQ(board["goals"].size(), 2u) << board.dump();
+    EXPECT_EQ(board["goals"][0]["value"], 0) << board.dump();
+    EXPECT_FALSE(board["won"].get<bool>()) << board.dump();
+}
+
 // A level that cannot be played sends the player back to the map, with what they had.
 TEST(Board, ALevelThatCannotBeBuiltGoesBackToTheMap) {
     struct Case {
@@ -397,11 +414,15 @@ TEST(Board, ALevelLeftInMidMoveDoesNotBlockTheNext) {
     ask(driver, "settle");
     ui::BaseUIAnimation::instance().flyCount = 3;
     foundation::DataManager::bSkillIng = true;
+    foundation::DataManager::isPanda = foundation::DataManager::NowPanda = true;
     foundation::SceneManager::Instance().ChangeScene(foundation::EnumSceneType::GameScene);
     ask(driver, "settle");
     ask(driver, "swipe 2 2 right");
     ask(driver, "settle");
     EXPECT_EQ(ask(driver, "board")["moves"], 19);
+    // The panda mode went with the last level: the pause button answers.
+    EXPECT_TRUE(test::tap(driver, "Pause"));
+    EXPECT_EQ(test::panels(driver), std::vector<std::string>{"Pause"});
 }
 
 // Two specials swapped by a swipe fire the blast of their pair from the cell the first one moved to. The board's

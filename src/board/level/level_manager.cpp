@@ -153,6 +153,9 @@ void LevelManager::reset(int level) {
     bBuySetupOne = 0;
     videoSetup = 0;
     DataManager::Instance().bRateUsUIOpen = false;
+    // A panda left on when the last level ended must not hold this one's buttons.
+    DataManager::NowPanda = DataManager::isPanda = false;
+    DataManager::iPandaCount = 0;
     isSingleRoom = false;
     levelMasteryScore1 = levelMasteryScore2 = levelMasteryScore3 = 0;
     iStarResult = 0;
