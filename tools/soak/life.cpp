@@ -53,7 +53,7 @@ public:
             afterInput();
             if (driver_.app().services().quitRequested()) {
                 report_.quitByGame = true;
-                break;
+                if (!plan_.ignoreQuit) break;
             }
         }
         report_.gameSeconds = gameSeconds();
@@ -106,6 +106,11 @@ private:
         // A card of the ads network or the store covers the screen without being a panel.
         const char* card = driver_.app().adCardShows() ? " ad card" : app::StoreCard::showing() ? " store card" : "";
         return state.value("scene", "") + " " + state.value("panels", Json::array()).dump() + card;
+    }
+
+    std::string topPanel() {
+        const Json panels = Json::parse(driver_.run("state")).value("panels", Json::array());
+        return panels.empty() ? "" : panels.back().get<std::string>();
     }
 
     void tapMiddle(const Json& widget, const std::string& kind) {
@@ -236,7 +241,9 @@ private:
         }
         const std::string signature = screenSignature();
         if (signature != signature_) {
+            if (const std::string top = topPanel(); !top.empty() && top != topPanel_) ++report_.panelsSeen[top];
             signature_ = signature;
+            topPanel_ = topPanel();
             sameScreen_ = 0;
         } else if (++sameScreen_ >= plan_.stuckInputs) {
             sameScreen_ = 0;
@@ -287,6 +294,7 @@ private:
     std::string last_;
     std::string lastScene_;
     std::string signature_;
+    std::string topPanel_;
     int sameScreen_ = 0;
     bool lastWasMalformed_ = false;
 };
@@ -321,6 +329,7 @@ std::string toJson(const LifeReport& report) {
                        {"refusalSamples", report.refusalSamples},
                        {"sceneChanges", report.sceneChanges},
                        {"scenesSeen", report.scenesSeen},
+                       {"panelsSeen", report.panelsSeen},
                        {"quitByGame", report.quitByGame},
                        {"endTime", report.endTime},
                        {"memory", memory},
@@ -339,6 +348,7 @@ LifeReport fromJson(const std::string& text) {
     report.refusalSamples = json["refusalSamples"].get<std::vector<std::string>>();
     report.sceneChanges = json["sceneChanges"];
     report.scenesSeen = json["scenesSeen"].get<std::map<std::string, long>>();
+    report.panelsSeen = json["panelsSeen"].get<std::map<std::string, long>>();
     report.quitByGame = json["quitByGame"];
     report.endTime = json["endTime"];
     for (const auto& sample : json["memory"])

@@ -21,6 +21,8 @@ struct LifePlan {
     double seconds = 600;
     int sceneChanges = 0;
     double longestSeconds = 0;
+    /// Plays on when the game asks to quit, as the memory's life must reach its scene changes in one process.
+    bool ignoreQuit = false;
     /// Inputs without the scene or the panels changing after which the screen is tried for a way out.
     int stuckInputs = 150;
 };
@@ -49,6 +51,8 @@ struct LifeReport {
     std::vector<std::string> refusalSamples;
     int sceneChanges = 0;
     std::map<std::string, long> scenesSeen;
+    /// How often each panel came to the top of the screen.
+    std::map<std::string, long> panelsSeen;
     bool quitByGame = false;
     /// The wall clock at the end, in the form of `LifePlan::startTime`.
     std::string endTime;

@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     Json lives = Json::array();
     Json faults = Json::array();
     Json memory = Json::array();
-    std::map<std::string, long> inputsByKind, scenesSeen;
+    std::map<std::string, long> inputsByKind, scenesSeen, panelsSeen;
     long inputs = 0, refusedInputs = 0, refusedMessages = 0, sceneChanges = 0;
     int crashes = 0;
     std::vector<std::string> refusalSamples;
@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
         if (life == 0 && settings.memoryChanges > 0) {
             plan.sceneChanges = settings.memoryChanges;
             plan.longestSeconds = target;
+            plan.ignoreQuit = true;
         }
         // The player comes back a while later: a minute to a day.
         plan.awaySeconds = life == 0 ? 0 : long(60 + random() % 86400);
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
         sceneChanges += report.sceneChanges;
         for (const auto& [kind, n] : report.inputsByKind) inputsByKind[kind] += n;
         for (const auto& [scene, n] : report.scenesSeen) scenesSeen[scene] += n;
+        for (const auto& [panel, n] : report.panelsSeen) panelsSeen[panel] += n;
         for (const auto& sample : report.refusalSamples)
             if (refusalSamples.size() < 10) refusalSamples.push_back(sample);
         for (const auto& fault : report.faults)
@@ -209,6 +211,7 @@ int main(int argc, char** argv) {
                     {"refusalSamples", refusalSamples},
                     {"sceneChanges", sceneChanges},
                     {"scenesSeen", scenesSeen},
+                    {"panelsSeen", panelsSeen},
                     {"memory", memory},
                     {"faults", faults},
                     {"lifeList", lives}};
