@@ -236,7 +236,11 @@ private:
             ++report_.scenesSeen[now];
             if (report_.sceneChanges % memoryEvery == 0) {
                 const MemoryUse use = memoryUse();
-                report_.memory.push_back({report_.sceneChanges, use.inUseBytes, use.residentBytes});
+                std::int64_t records = 0;
+                for (const std::string& line : driver_.app().records().lines())
+                    records += std::int64_t(sizeof line + (line.size() > 15 ? line.capacity() + 1 : 0));
+                const auto keys = std::int64_t(driver_.app().preferences().keys().size());
+                report_.memory.push_back({report_.sceneChanges, use.inUseBytes, use.residentBytes, records, keys});
             }
         }
         const std::string signature = screenSignature();
@@ -316,7 +320,8 @@ LifeReport playLife(const LifePlan& plan) {
 std::string toJson(const LifeReport& report) {
     Json memory = Json::array();
     for (const auto& sample : report.memory)
-        memory.push_back({sample.sceneChange, sample.inUseBytes, sample.residentBytes});
+        memory.push_back(
+            {sample.sceneChange, sample.inUseBytes, sample.residentBytes, sample.recordBytes, sample.savedKeys});
     Json faults = Json::array();
     for (const auto& fault : report.faults)
         faults.push_back(
@@ -352,7 +357,8 @@ LifeReport fromJson(const std::string& text) {
     report.quitByGame = json["quitByGame"];
     report.endTime = json["endTime"];
     for (const auto& sample : json["memory"])
-        report.memory.push_back({sample[0].get<int>(), sample[1].get<std::int64_t>(), sample[2].get<std::int64_t>()});
+        report.memory.push_back({sample[0].get<int>(), sample[1].get<std::int64_t>(), sample[2].get<std::int64_t>(),
+                                 sample[3].get<std::int64_t>(), sample[4].get<std::int64_t>()});
     for (const auto& fault : json["faults"])
         report.faults.push_back({fault["kind"], fault["detail"], fault["input"], fault["scene"]});
     return report;

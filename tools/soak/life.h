@@ -38,6 +38,10 @@ struct MemorySample {
     int sceneChange = 0;
     std::int64_t inUseBytes = 0;
     std::int64_t residentBytes = 0;
+    /// The bytes of the reports that the desktop keeps of its phone services, a part of those in use.
+    std::int64_t recordBytes = 0;
+    /// The keys of the save, which grows by design with the days played (daily counters) and the levels met.
+    std::int64_t savedKeys = 0;
 };
 
 struct LifeReport {

@@ -80,10 +80,12 @@ std::variant<soak::LifeReport, Death> runLife(const soak::LifePlan& plan, bool a
 }
 
 /// Memory is flat when the bytes in use at the last sample of the first life, at `changes` scene changes or more,
-/// are within a tenth of those at its first sample (the 20th change, when the scenes and tables have all been met
-/// once). A fault otherwise; nothing when the life did not get so far.
+/// are within a quarter of those at its first sample (the 20th change, when every scene has been met once). Some
+/// growth is by design: the save gains keys for each day played and the desktop keeps every report of the phone's
+/// services. A scene or panel that is never freed holds far more than the allowance spread over 180 changes.
+/// A fault otherwise; nothing when the life did not get so far.
 std::optional<Json> memoryVerdict(const Json& memory, int changes) {
-    constexpr double allowedGrowth = 0.10;
+    constexpr double allowedGrowth = 0.25;
     if (changes <= 0 || memory.empty()) return std::nullopt;
     const Json& first = memory.front();
     const Json* last = nullptr;
@@ -187,7 +189,9 @@ int main(int argc, char** argv) {
                 memory.push_back({{"life", life},
                                   {"sceneChange", sample.sceneChange},
                                   {"inUseBytes", sample.inUseBytes},
-                                  {"residentBytes", sample.residentBytes}});
+                                  {"residentBytes", sample.residentBytes},
+                                  {"recordBytes", sample.recordBytes},
+                                  {"savedKeys", sample.savedKeys}});
         }
         entry.update({{"gameSeconds", std::round(report.gameSeconds)},
                       {"inputs", report.inputs},
