@@ -238,7 +238,7 @@ private:
                 const MemoryUse use = memoryUse();
                 std::int64_t records = 0;
                 for (const std::string& line : driver_.app().records().lines())
-                    records += std::int64_t(sizeof line + (line.size() > 15 ? line.capacity() + 1 : 0));
+                    records += std::int64_t(sizeof(std::string) + (line.size() > 15 ? line.capacity() + 1 : 0));
                 const auto keys = std::int64_t(driver_.app().preferences().keys().size());
                 report_.memory.push_back({report_.sceneChanges, use.inUseBytes, use.residentBytes, records, keys});
             }

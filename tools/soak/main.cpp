@@ -104,6 +104,8 @@ std::optional<Json> memoryVerdict(const Json& memory, int changes) {
 
 }  // namespace
 
+int playAll(const Settings& settings);
+
 int main(int argc, char** argv) {
     Settings settings;
     CLI::App cli{"Random input over the whole game, life after life on one save; exits with 1 on any fault."};
@@ -118,7 +120,16 @@ int main(int argc, char** argv) {
     cli.add_option("--start", settings.startTime, "the wall clock at the first start");
     cli.add_option("--json", settings.json, "also write the summary as JSON to this file");
     CLI11_PARSE(cli, argc, argv);
+    try {
+        return playAll(settings);
+    } catch (const std::exception& error) {
+        std::cerr << "vantrope-soak: " << error.what() << "\n";
+        return 2;
+    }
+}
 
+/// Plays life after life until the game hours are spent, then prints the summary; 1 when there was any fault.
+int playAll(const Settings& settings) {
     // The calendar rolls over at the same moments on every machine.
     setenv("TZ", "UTC", 1);
     std::filesystem::path save = settings.save;
