@@ -9,6 +9,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -75,7 +76,11 @@ Outcome feedNativeMessages(std::string_view bytes) {
     }
     // The grants of a purchase land in the next step.
     game.run("wait 0.05");
-    if (foundation::UserManager::Instance().getGold() < 0) throw EntryFault("gold below zero after native messages");
+    const foundation::UserManager& user = foundation::UserManager::Instance();
+    if (user.getGold() < 0) throw EntryFault("gold below zero after native messages");
+    if (std::min({user.getSkill_spoon(), user.getSkill_dropper(), user.getSkill_brush(), user.getSkill_xipai(),
+                  user.getSkill_cream()}) < 0)
+        throw EntryFault("a booster count below zero after native messages");
     return answered ? Outcome::taken : Outcome::refused;
 }
 
