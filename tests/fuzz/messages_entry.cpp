@@ -9,6 +9,8 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -31,9 +33,11 @@ constexpr std::size_t linesAtMost = 16;
 /// The whole game, started once on the map with a save of its own, to which every input's messages go.
 class RunningGame {
 public:
+    /// The game lives to the end of the process and is never taken down: managers that the messages made after
+    /// it would be gone before it at exit, and its own end is not what is fed here.
     static RunningGame& get() {
-        static RunningGame game;
-        return game;
+        static RunningGame* game = new RunningGame;
+        return *game;
     }
     void run(std::string_view command) { driver_->run(command); }
 
@@ -43,19 +47,20 @@ private:
         auto pattern = (fs::temp_directory_path() / "vantrope-fuzz-messages-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch folder");
         folder_ = pattern;
+        static const fs::path save = folder_;
+        std::atexit([] {
+            std::error_code error;
+            fs::remove_all(save, error);
+        });
         app::Options options;
         options.seeded = true;
         options.seed = 1;
         options.save = folder_;
         driver_ = std::make_unique<app::Driver>(options);
         driver_->run("settle");
+        // A tool's game prints its log; here every input would print several lines.
+        engine::log::setPrinted(false);
     }
-    ~RunningGame() {
-        driver_.reset();
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
-
     fs::path folder_;
     std::unique_ptr<app::Driver> driver_;
 };

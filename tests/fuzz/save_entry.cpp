@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fuzz {
 
@@ -87,8 +88,11 @@ void readAsTheGameDoes(platform::Preferences& preferences) {
 Outcome feedSave(std::string_view bytes) {
     Services& services = Services::get();
     const fs::path file = services.folder() / "save.db";
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
-    fs::remove_all(services.folder() / "aside");
+    // The save of the last input goes, with its companions and any damaged copy that was moved aside.
+    std::vector<fs::path> last;
+    for (const auto& entry : fs::directory_iterator(services.folder()))
+        if (entry.path().filename().string().starts_with(file.filename().string())) last.push_back(entry.path());
+    for (const fs::path& old : last) fs::remove(old);
     if (!bytes.empty() && bytes.front() == 'D') {
         std::ofstream(file, std::ios::binary).write(bytes.data() + 1, std::streamsize(bytes.size() - 1));
         platform::Preferences opened(file);
