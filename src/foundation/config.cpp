@@ -30,6 +30,9 @@ Json readJson(std::string_view text, const std::string& file) {
         // The reader counts bytes from 1 and points just past the fault.
         const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
         throw engine::DataError(fmt::format("{}:{}: not JSON: {}", file, lineOf(text, offset), error.what()));
+    } catch (const Json::exception& error) {
+        // Well-formed JSON that the reader cannot hold, such as a number beyond any double.
+        throw engine::DataError(fmt::format("{}: not readable JSON: {}", file, error.what()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "devtools/developer_download.h"
 
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/world.h"
@@ -71,10 +72,19 @@ void InitGame::Init() {
     data.IsSignTan = true;
     user.initOpenSkill();
     CheckUpdate();
-    lastLoginTime = Util::DaysBetween(data.GetDBKey(keys::lastSessionDay, std::string_view(sTime)), sTime);
+    lastLoginTime = daysSinceSession(data.GetDBKey(keys::lastSessionDay, std::string_view(sTime)), sTime);
     if (const auto giftKey = keys::composed(keys::giftPackStart, sTime); data.GetDBKey(giftKey, std::int64_t(0)) == 0)
         data.SaveDBKey(giftKey, now);
     CheckChallengeOpen();
+}
+
+int InitGame::daysSinceSession(std::string_view savedDay, std::string_view today) {
+    try {
+        return Util::DaysBetween(savedDay, today);
+    } catch (const engine::Error& error) {
+        engine::log::error("The saved day of the last session cannot be read ({}); it counts as today", error.what());
+        return 0;
+    }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 #include <string>
+#include <string_view>
 
 namespace foundation {
 
@@ -24,6 +25,9 @@ public:
     void onApplicationPause(bool paused) override;
 
     void Init();
+    /// Calendar days from the saved day of the last session to `today` (both "yyyyMMdd"). A saved day that is not
+    /// a day, as a damaged save may hold, is logged and counts as today: 0.
+    static int daysSinceSession(std::string_view savedDay, std::string_view today);
     /// Once a day, asks the update page of the host settings; an answer of "0" announces a newer version.
     void CheckUpdate();
     /// Once a day, picks a challenge into the first empty of the three slots; the first pick ever opens the

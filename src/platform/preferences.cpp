@@ -164,7 +164,10 @@ struct Preferences::Database {
         while (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
             auto value = columnValue(statement, 1);
-            if (key && value) values.insert_or_assign(key, std::move(*value));
+            // The key is read by its length, as it was written: a key may hold a NUL byte.
+            if (key && value)
+                values.insert_or_assign(std::string(key, std::size_t(sqlite3_column_bytes(statement, 0))),
+                                        std::move(*value));
             result = SQLITE_OK;
         }
         sqlite3_finalize(statement);

@@ -117,11 +117,15 @@ LayerGrid readLayer(const LevelJson& level, const char* layer, Size size) {
     const std::string key = std::string("board.") + layer;
     if (!rows.is_array() || int(rows.size()) != size.height)
         level.fail(key, "must hold " + std::to_string(size.height) + " rows");
-    LayerGrid grid(std::size_t(size.height), std::vector<std::string>(std::size_t(size.width)));
+    // The rows are measured before the grid is made, so that a size the file does not fill allocates nothing.
     for (int i = 0; i < size.height; ++i) {
         const Json& row = rows[std::size_t(i)];
         if (!row.is_array() || int(row.size()) != size.width)
             level.fail(key + "[" + std::to_string(i) + "]", "must hold " + std::to_string(size.width) + " cells");
+    }
+    LayerGrid grid(std::size_t(size.height), std::vector<std::string>(std::size_t(size.width)));
+    for (int i = 0; i < size.height; ++i) {
+        const Json& row = rows[std::size_t(i)];
         // The file lists the rows from the top; row 0 of a grid is the bottom one.
         for (int j = 0; j < size.width; ++j) {
             const Json& cell = row[std::size_t(j)];
