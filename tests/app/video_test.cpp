@@ -156,8 +156,9 @@ TEST_F(VideoTest, TheGoldShopsFreeCoinsPayTheNextCardAndCloseTheShop) {
 TEST_F(VideoTest, TheContinueOffersTwoButtonsStandApartOnTheScreen) {
     openContinueOffer("video-continue-layout");
     auto rectOf = [&](const std::string& name) {
-        for (const json& widget : ask(*driver, "widgets")["widgets"])
-            if (widget["path"].get<std::string>().ends_with("LoseBuyStep/bg/" + name)) return widget["rect"];
+        const json widgets = ask(*driver, "widgets")["widgets"];
+        for (const json& widget : widgets)
+            if (widget["path"].get<std::string>().ends_with("/" + name)) return widget["rect"];
         return json();
     };
     const json buy = rectOf("Buy_Button");
