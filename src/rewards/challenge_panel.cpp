@@ -17,6 +17,8 @@ namespace {
 
 constexpr float firstRowY = 250;  // the rows stack down from the top of the list
 constexpr float rowStep = 250;
+constexpr int slotsDrawn = 3;         // the page is drawn tall enough for three rows
+constexpr float marginUnderRow = 36;  // more cream under the lowest row than a third row has
 
 }  // namespace
 
@@ -47,6 +49,7 @@ void ChallengePanel::InitUI() {
         addNullLine(1);
         bnull = false;
     }
+    fitPage();
     foundation::SetLanguageFont(detail.title_Text, 0, 2, 0, "Challenge_Title");
 }
 
@@ -64,6 +67,21 @@ void ChallengePanel::placeRows() {
     // The rows keep their slot's place, so a claimed row leaves its gap and the others do not jump.
     for (int slot = 1; slot <= int(rows_.size()); ++slot)
         if (ChallengeObj* shown = row(slot)) shown->node().setY(firstRowY - rowStep * float(slot - 1));
+}
+
+// The page closes up from below over the slots that nothing fills, down to a margin under the lowest row shown; a
+// row claimed later leaves its place, so the rows never need more room than at opening.
+void ChallengePanel::fitPage() {
+    int lowest = 1;
+    for (int slot = 1; slot <= int(rows_.size()); ++slot)
+        if (row(slot)) lowest = slot;
+    const float unused = rowStep * float(slotsDrawn - lowest) - marginUnderRow;
+    engine::Node& list = *detail.ChallengeFather_Node;
+    engine::Node* page = list.parent();
+    if (!page || unused <= 0) return;
+    // The page stays centred; the list keeps its distance from the page's top, where the title and badge hang.
+    page->setSize(page->size() - engine::Vec2{0, unused});
+    list.setY(list.position().y - unused / 2);
 }
 
 void ChallengePanel::addNullLine(int slot) {

@@ -42,6 +42,7 @@ public:
 private:
     void addNullLine(int slot);
     void placeRows();
+    void fitPage();
 
     std::array<engine::Ref<ChallengeObj>, 3> rows_;
     std::array<int, 3> ids_{};

@@ -48,7 +48,7 @@ void Bubble::SetBubbleStyle(const std::string& goalKey, board::ObjType objType) 
         picture =
             board::CandyObj::pictureOf(board::SkillType::NONE, data.dDataGameObj.at(goalKey).integer("type"), goalKey);
     if (objType == board::ObjType::BARRIER)
-        picture = board::barrierPicture(data.dDataGameBarrier.at(goalKey).integer("type"));
+        picture = board::barrierGoalPicture(data.dDataGameBarrier.at(goalKey).integer("type"));
     if (objType == board::ObjType::ICE) picture = board::iceGoalPicture(data.dDataIce.at(goalKey).integer("resType"));
     if (sprite && !picture.empty()) sprite->require<engine::Image>().setPicture(picture);
     node().setScale(1);

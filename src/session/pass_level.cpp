@@ -226,7 +226,7 @@ std::string PassLevel::getNewSprite(const std::string& key) {
     switch (layerOf(key)) {
         case board::ObjType::CANDY:
             return CandyObj::pictureOf(board::SkillType::NONE, data.dDataGameObj.at(key).integer("type"), key);
-        case board::ObjType::BARRIER: return board::barrierPicture(data.dDataGameBarrier.at(key).integer("type"));
+        case board::ObjType::BARRIER: return board::barrierGoalPicture(data.dDataGameBarrier.at(key).integer("type"));
         case board::ObjType::ICE: return board::icePicture(data.dDataIce.at(key).integer("resType"));
         default: return {};
     }

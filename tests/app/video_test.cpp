@@ -151,6 +151,32 @@ TEST_F(VideoTest, TheGoldShopsFreeCoinsPayTheNextCardAndCloseTheShop) {
     }
 }
 
+// With the video on offer both of the panel's buttons are whole on the screen and apart, so that each press lands on
+// the button the player sees.
+TEST_F(VideoTest, TheContinueOffersTwoButtonsStandApartOnTheScreen) {
+    openContinueOffer("video-continue-layout");
+    auto rectOf = [&](const std::string& name) {
+        const json widgets = ask(*driver, "widgets")["widgets"];
+        for (const json& widget : widgets)
+            if (widget["path"].get<std::string>().ends_with("/" + name)) return widget["rect"];
+        return json();
+    };
+    const json buy = rectOf("Buy_Button");
+    const json video = rectOf("FreeBtn");
+    ASSERT_TRUE(buy.is_array() && video.is_array()) << buy << video;
+    for (const json& rect : {buy, video}) {
+        EXPECT_GE(rect[0].get<float>(), 0) << rect;
+        EXPECT_LE(rect[0].get<float>() + rect[2].get<float>(), 720) << rect;
+        EXPECT_LE(rect[1].get<float>() + rect[3].get<float>(), 1280) << rect;
+    }
+    const bool apartSideways = buy[0].get<float>() + buy[2].get<float>() <= video[0].get<float>() ||
+                               video[0].get<float>() + video[2].get<float>() <= buy[0].get<float>();
+    const bool apartUpDown = buy[1].get<float>() + buy[3].get<float>() <= video[1].get<float>() ||
+                             video[1].get<float>() + video[3].get<float>() <= buy[1].get<float>();
+    EXPECT_TRUE(apartSideways || apartUpDown) << buy << video;
+    ask(*driver, "tap Buy_Button");  // the buy button is not covered
+}
+
 TEST_F(VideoTest, TheContinueOffersVideoGivesFiveMovesAndItsCountdownHoldsBeneathTheCard) {
     openContinueOffer("video-continue");
     ASSERT_TRUE(visible("FreeBtn"));

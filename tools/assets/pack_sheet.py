@@ -93,9 +93,11 @@ def definitions(sheet):
 
 
 def draw_page(defs, size, pictures, path):
+    # Each picture is drawn in a viewport of its own, so that a shape reaching past its viewBox is cut at the
+    # picture's edge instead of spilling into the neighbour's place on the page.
     uses = "".join(
-        f'<use href="#{PICTURE_PREFIX}{p.name}" x="{p.at[0]}" y="{p.at[1]}" '
-        f'width="{p.pixels[0]}" height="{p.pixels[1]}"/>'
+        f'<svg x="{p.at[0]}" y="{p.at[1]}" width="{p.pixels[0]}" height="{p.pixels[1]}" overflow="hidden">'
+        f'<use href="#{PICTURE_PREFIX}{p.name}" width="{p.pixels[0]}" height="{p.pixels[1]}"/></svg>'
         for p in pictures
     )
     page = f'<svg xmlns="{SVG.strip("{}")}" width="{size[0]}" height="{size[1]}">{defs}{uses}</svg>'

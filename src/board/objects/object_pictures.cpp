@@ -11,6 +11,7 @@ constexpr std::array<const char*, 9> barriers = {"ice1", "ice2", "ice3", "", "CO
 constexpr std::array<const char*, 12> iceCreams = {"cream1",  "cream2v", "cream2h",  "cream4",   "cream6v", "cream6h",
                                                    "cream8v", "cream8h", "cream12v", "cream12h", "cream1",  "icon"};
 constexpr int iceGoalFallback = 12;
+constexpr int strongestIce = 3;  // the barrier types 1 to 3 are ice
 // The cages of two stages and one, the wooden box, the biscuits from iced to last, the doors' mouths.
 constexpr std::array<const char*, 8> covers = {"X2", "X1", "box3", "bgdj3", "bgdj2", "bgdj1", "I", "O"};
 constexpr int firstChain = 8;
@@ -27,6 +28,11 @@ std::string named(const char* sheet, const char* name) {
 std::string barrierPicture(int type) {
     if (type < 1 || type > int(barriers.size())) return {};
     return named("board/barriers/", barriers[std::size_t(type - 1)]);
+}
+
+std::string barrierGoalPicture(int type) {
+    if (type >= 1 && type <= strongestIce) return "board/goals/ice";
+    return barrierPicture(type);
 }
 
 CoverPicture coverPicture(int index) {

@@ -14,6 +14,9 @@ struct CoverPicture {
 
 /// The barrier picture of table "type" `type`; empty for a type with none.
 std::string barrierPicture(int type);
+/// The picture a goal of barriers of table "type" `type` shows: ice has one of its own, set on a board cell, since
+/// the clear ice of the board is lost on the light goal card; the other barriers show their board picture.
+std::string barrierGoalPicture(int type);
 /// The cover picture at `index` of the cover list (a cover's table "type" less one): the plain covers up to 7, from
 /// 8 on five groups of four chain edges (up, down, left, right) for the stages 1 to 4 and the unbreakable one,
 /// then the cake exit. Empty for an index with none.

@@ -54,8 +54,13 @@ void LoseBuyStepPanel::InitUI() {
     level.bLose = false;
     detail.FreeBtn_Button->node().setActive(videoOffered);
     if (videoOffered) {
-        engine::Node& buy = detail.Buy_Button_Button->node();
-        buy.setPosition(buy.position() - engine::Vec2{buyShiftForVideo, 0});
+        // Both buttons are too wide to stand side by side in the frame: the frame grows a row at its bottom and
+        // the video button takes it, under the buy button. What the frame holds hangs from its top.
+        engine::Node& frame = *detail.FreeBtn_Button->node().parent();
+        frame.setSize(frame.size() + engine::Vec2{0, videoRow});
+        frame.setPosition(frame.position() - engine::Vec2{0, videoRow / 2});
+        engine::Node& free = detail.FreeBtn_Button->node();
+        free.setPosition(free.position() - engine::Vec2{0, videoRow});
     }
     detail.CloseTime_Text->setText(std::to_string(iTimeCount));
     startCountdown();

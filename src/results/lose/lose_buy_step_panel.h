@@ -51,8 +51,8 @@ public:
     static constexpr float firstTick = 0.1f;
     static constexpr float tick = 1.0f;
     static constexpr int pressWindowSeconds = 1;
-    static constexpr float buyShiftForVideo = 200;  // the buy button makes room for the video button
-    static constexpr float videoCheckSpacing = 3;   // presses this many whole seconds apart, or fewer, are one press
+    static constexpr float videoRow = 136;         // the video button's row under the buy button, with its spacing
+    static constexpr float videoCheckSpacing = 3;  // presses this many whole seconds apart, or fewer, are one press
 
     void InitUI() override;
     void OnBuy_Button() override;
