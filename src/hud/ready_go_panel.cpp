@@ -19,6 +19,7 @@ using engine::Ease;
 
 constexpr float countTick = 0.1f;
 constexpr float enterWait = 0.1f;
+constexpr float bannerFirstLeg = 0.18f;
 
 void replaceCount(std::string& text, int n) {
     if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, std::to_string(n));
@@ -60,15 +61,7 @@ void ReadyGoPanel::InitLanguageFont() {
 // The banner's drop is quicker than a panel's: it only stays a second.
 engine::Routine ReadyGoPanel::OnEnter() {
     co_await engine::seconds(enterWait);
-    engine::tween(node())
-        .moveY(-30, 0.18f)
-        .ease(Ease::outQuad)
-        .then()
-        .moveY(13, 0.12f)
-        .ease(Ease::outQuad)
-        .then()
-        .moveY(0, 0.11f)
-        .ease(Ease::outQuad);
+    drop(bannerFirstLeg);
 }
 
 void ReadyGoPanel::OnExitBase(bool isShowExit, bool closeMsk) {

@@ -330,4 +330,12 @@ void PassLevel::CheckLoseType() {
         }
 }
 
+void endOpenReplay() {
+    if (!DataManager::bOpenReplay) return;
+    DataManager::bOpenReplay = false;
+    if (PassLevel* level = PassLevel::action.get()) level->overlevelGame();
+    DataManager::bReplay = true;
+    DataManager::iReplay = DataManager::iSelectNowLv;
+}
+
 }  // namespace session

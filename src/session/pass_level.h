@@ -172,4 +172,8 @@ private:
 /// The counter x positions for 1 to 5 goals, in world units as the level screen lays them.
 float counterX(int goals, int index);
 
+/// On a way out of a level to the map: when the level was opened for a replay (`bOpenReplay`), ends it and asks the
+/// map to open the same level again.
+void endOpenReplay();
+
 }  // namespace session

@@ -17,10 +17,6 @@ namespace {
 
 using foundation::DataManager;
 
-void words(engine::Node& root, const char* path, const char* key) {
-    if (engine::Node* found = root.find(path)) foundation::SetLanguageText(*found, key);
-}
-
 }  // namespace
 
 void CdKey2UI::OnStart() {
@@ -28,10 +24,10 @@ void CdKey2UI::OnStart() {
     action = engine::Ref<CdKey2UI>(*this);
     engine::Node* panel = node().find("Panel");
     if (!panel) return;
-    words(*panel, "Title", "CdKey_Title");
-    words(*panel, "InputField/Placeholder", "CdKey_Placeholder");
-    words(*panel, "CdKeyBtn/Label", "CdKey_Confirm");
-    words(*panel, "Info", "CdKey_Info1");
+    wordsAt(*panel, "Title", "CdKey_Title");
+    wordsAt(*panel, "InputField/Placeholder", "CdKey_Placeholder");
+    wordsAt(*panel, "CdKeyBtn/Label", "CdKey_Confirm");
+    wordsAt(*panel, "Info", "CdKey_Info1");
     if (engine::Node* box = panel->find("InputField")) {
         auto& field = box->require<engine::InputField>();
         field.onChange([this](const std::string& typed) { CdKeyText = typed; });

@@ -67,12 +67,7 @@ void ExitPanel::OnSure_Button() {
         }
         return;
     }
-    if (DataManager::bOpenReplay) {
-        DataManager::bOpenReplay = false;
-        if (session::PassLevel* level = session::PassLevel::action.get()) level->overlevelGame();
-        DataManager::bReplay = true;
-        DataManager::iReplay = DataManager::iSelectNowLv;
-    }
+    session::endOpenReplay();
     // The scene change takes the panel away with the level.
     foundation::SceneManager::Instance().ChangeScene(foundation::EnumSceneType::LevelScene);
 }

@@ -19,15 +19,6 @@ using foundation::DataManager;
 
 constexpr const char* panelPath = "Panel";
 
-engine::Ref<engine::Node> part(engine::Node& root, const char* path) {
-    engine::Node* found = root.find(path);
-    return found ? engine::Ref<engine::Node>(*found) : engine::Ref<engine::Node>();
-}
-
-void words(engine::Node& root, const char* path, const char* key) {
-    if (engine::Node* found = root.find(path)) foundation::SetLanguageText(*found, key);
-}
-
 }  // namespace
 
 void UpdateTipUI::OnStart() {
@@ -35,13 +26,13 @@ void UpdateTipUI::OnStart() {
     action = engine::Ref<UpdateTipUI>(*this);
     engine::Node* panel = node().find(panelPath);
     if (!panel) return;
-    words(*panel, "Title", "UpdateTip_title");
-    words(*panel, "Inset/Text", "UpdateTip_text");
-    words(*panel, "ContinueBtn/Label", "UpdateTip_update");
-    words(*panel, "Quit_Btn/Label", "UpdateTip_later");
-    Close_Btn = part(*panel, "Close_Btn");
-    Quit_Btn = part(*panel, "Quit_Btn");
-    ContinueBtn = part(*panel, "ContinueBtn");
+    wordsAt(*panel, "Title", "UpdateTip_title");
+    wordsAt(*panel, "Inset/Text", "UpdateTip_text");
+    wordsAt(*panel, "ContinueBtn/Label", "UpdateTip_update");
+    wordsAt(*panel, "Quit_Btn/Label", "UpdateTip_later");
+    Close_Btn = partAt(*panel, "Close_Btn");
+    Quit_Btn = partAt(*panel, "Quit_Btn");
+    ContinueBtn = partAt(*panel, "ContinueBtn");
     // Without a store page to open, the update button would lead nowhere; the window then only tells and closes.
     if (ads::HouseLinks::storePage.empty() && ContinueBtn) ContinueBtn->setActive(false);
     const std::pair<engine::Ref<engine::Node>*, void (UpdateTipUI::*)()> buttons[] = {

@@ -36,9 +36,9 @@ void BasePanel::stopMovement() {
     entrance_ = {};
 }
 
-engine::Tween BasePanel::drop() {
+engine::Tween BasePanel::drop(float firstLegSeconds) {
     return engine::tween(node())
-        .moveY(-30, 0.23f)
+        .moveY(-30, firstLegSeconds)
         .ease(Ease::outQuad)
         .then()
         .moveY(13, 0.12f)

@@ -66,6 +66,8 @@ public:
     UIPanelType uiType = UIPanelType::Play;        // the type it was opened as
 
 protected:
+    /// The drop into place of the entrance and the return: to -30, 13 and 0, the first leg taking `firstLegSeconds`.
+    engine::Tween drop(float firstLegSeconds = 0.23f);
     /// What a button does that its panel leaves alone: the close button "S_CloseButton" closes this panel with its
     /// exit slide; any other does nothing.
     void defaultButtonHandler(std::string_view buttonName);
@@ -85,7 +87,6 @@ private:
     engine::Ref<engine::Button> bindButtonNode(engine::Node& button, std::function<void(BasePanel&)> handler);
     void setInput(bool on);
     void stopMovement();
-    engine::Tween drop();
     engine::Routine newUI();
     float screenHeight() const;
 

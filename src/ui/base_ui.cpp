@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/world.h"
 #include "foundation/data_manager.h"
+#include "foundation/language.h"
 #include "ui/base_ui_animation.h"
 #include "ui/coroutine_controller.h"
 #include "ui/ui.h"
@@ -82,6 +83,15 @@ void BaseUI::start() {
         engine::log::info("Start  PlayUI  err={}", error.what());
     }
     OnStart();
+}
+
+engine::Ref<engine::Node> BaseUI::partAt(engine::Node& root, const char* path) {
+    engine::Node* found = root.find(path);
+    return found ? engine::Ref<engine::Node>(*found) : engine::Ref<engine::Node>();
+}
+
+void BaseUI::wordsAt(engine::Node& root, const char* path, const char* key) {
+    if (engine::Node* found = root.find(path)) foundation::SetLanguageText(*found, key);
 }
 
 void BaseUI::OnStart() {

@@ -71,6 +71,12 @@ public:
     void start() override;
     void update() override;
 
+protected:
+    /// The node at `path` below `root`, or an empty reference where the template has none.
+    static engine::Ref<engine::Node> partAt(engine::Node& root, const char* path);
+    /// Shows the text `key` in the player's language on the node at `path` below `root`, where there is one.
+    static void wordsAt(engine::Node& root, const char* path, const char* key);
+
 private:
     void playOpenMovement();
     void playCloseMovement();

@@ -22,15 +22,6 @@ using foundation::DataManager;
 constexpr std::string_view ownName = "MessageUI";
 constexpr float connectPopSeconds = 0.5f;
 
-engine::Ref<engine::Node> part(engine::Node& root, const char* path) {
-    engine::Node* found = root.find(path);
-    return found ? engine::Ref<engine::Node>(*found) : engine::Ref<engine::Node>();
-}
-
-void words(engine::Node& root, const char* path, const char* key) {
-    if (engine::Node* found = root.find(path)) foundation::SetLanguageText(*found, key);
-}
-
 }  // namespace
 
 void MessageUI::showCount(engine::Text& line, int count) {
@@ -43,15 +34,15 @@ void MessageUI::OnStart() {
     BaseUI::OnStart();
     action = engine::Ref<MessageUI>(*this);
     engine::Node& root = node();
-    MsgParent = part(root, "Panel/MessageUIList/Messagegrid");
-    MessAgeText = part(root, "Panel/MessageText");
-    ConFace_book_btn = part(root, "Panel/MessageUIList/NoFaceBookLogin/FacebookLogin_Button");
-    Close_btn = part(root, "Panel/Close_btn");
+    MsgParent = partAt(root, "Panel/MessageUIList/Messagegrid");
+    MessAgeText = partAt(root, "Panel/MessageText");
+    ConFace_book_btn = partAt(root, "Panel/MessageUIList/NoFaceBookLogin/FacebookLogin_Button");
+    Close_btn = partAt(root, "Panel/Close_btn");
     UpdateMesCount(0);
-    words(root, "Panel/Title/Title", "Message_Title");
-    words(root, "Panel/MessageUIList/NoFaceBookLogin/FacebookLogin_Button/Label", "Setting_Connect");
-    words(root, "Panel/MessageText", "MessageText");
-    words(root, "Panel/MessageUIList/NoFaceBookLogin/ConnectRemark", "ConnectRemark");
+    wordsAt(root, "Panel/Title/Title", "Message_Title");
+    wordsAt(root, "Panel/MessageUIList/NoFaceBookLogin/FacebookLogin_Button/Label", "Setting_Connect");
+    wordsAt(root, "Panel/MessageText", "MessageText");
+    wordsAt(root, "Panel/MessageUIList/NoFaceBookLogin/ConnectRemark", "ConnectRemark");
     if (engine::Node* connect = ConFace_book_btn.get()) {
         engine::tween(*connect).scaleFrom({0, 0}, connectPopSeconds);
         connect->require<engine::Button>().onClick([this] { OnConnect(); });

@@ -71,9 +71,8 @@ protected:
         options.save = folder / "save";
         driver.emplace(options);
         test::signedInToday(*driver);
-        for (const char* line : {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin1 1", "set DB_FirstLogin 1",
-                                 "set DB_iNowPassLevelID 12", "settle"})
-            ask(*driver, line);
+        test::returningPlayer(*driver, 12);
+        ask(*driver, "settle");
         // The game has loaded its tables by now; a test may change this one, and the next gets it back.
         if (!shippedBox) shippedBox = DataManager::Instance().dDataTreasureBox;
     }

@@ -64,6 +64,14 @@ inline bool tap(app::Driver& driver, const std::string& name, double wait = 0.8)
     return answer["ok"].get<bool>();
 }
 
+/// Makes the save a returning player's who has passed `passed` levels: the first run's privacy note and first
+/// logins are behind them, so the game opens on the map.
+inline void returningPlayer(app::Driver& driver, int passed) {
+    for (const char* line : {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin 1", "set DB_FirstLogin1 1"})
+        ask(driver, line);
+    ask(driver, "set DB_iNowPassLevelID " + std::to_string(passed));
+}
+
 /// Marks today's sign-in reward as taken, so that a returning player's map opens no sign-in of its own: for tests
 /// of what the map does besides.
 inline void signedInToday(app::Driver& driver) {

@@ -46,10 +46,7 @@ class BridgeTest : public testing::Test {
 protected:
     void openMap(const std::string& name) {
         driver.emplace(returning(name));
-        ask(*driver, "set FIRSTTIMETOPLAYZZZ 0");  // a returning player has seen the first run's privacy note
-        ask(*driver, "set DB_FirstLogin 1");
-        ask(*driver, "set DB_FirstLogin1 1");
-        ask(*driver, "set DB_iNowPassLevelID 12");
+        test::returningPlayer(*driver, 12);
         ask(*driver, "settle");
     }
     platform::ServiceRecord& records() { return driver->app().records(); }

@@ -48,9 +48,8 @@ public:
         options.save = folder / "save";
         options.data = folder / "data";
         driver.emplace(options);
-        for (const char* line : {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin 1", "set DB_FirstLogin1 1",
-                                 "set DB_iNowPassLevelID 12", "set db_gold 100"})
-            ask(*driver, line);
+        test::returningPlayer(*driver, 12);
+        ask(*driver, "set db_gold 100");
         test::signedInToday(*driver);
         ask(*driver, "settle");
     }

@@ -210,9 +210,7 @@ protected:
         options.save = save;
         if (fresh) std::filesystem::remove_all(save);
         driver.emplace(options);
-        for (const char* line :
-             {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin 1", "set DB_FirstLogin1 1", "set DB_iNowPassLevelID 12"})
-            ask(*driver, line);
+        test::returningPlayer(*driver, 12);
         test::signedInToday(*driver);
         ask(*driver, "settle");
         ask(*driver, "wait 1");

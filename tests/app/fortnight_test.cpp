@@ -77,9 +77,7 @@ protected:
         options.time = time;
         options.save = save;
         driver.emplace(options);
-        for (const char* line :
-             {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin 1", "set DB_FirstLogin1 1", "set DB_iNowPassLevelID 12"})
-            ask(*driver, line);
+        test::returningPlayer(*driver, 12);
         ask(*driver, "settle");
         ask(*driver, "wait 1");
     }

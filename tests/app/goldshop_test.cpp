@@ -29,10 +29,7 @@ protected:
         options.save = std::filesystem::temp_directory_path() / ("goldshop-" + std::to_string(::getpid()));
         std::filesystem::remove_all(options.save);
         driver.emplace(options);
-        ask(*driver, "set FIRSTTIMETOPLAYZZZ 0");  // a returning player has seen the first run's privacy note
-        ask(*driver, "set DB_FirstLogin 1");
-        ask(*driver, "set DB_FirstLogin1 1");
-        ask(*driver, "set DB_iNowPassLevelID 12");
+        test::returningPlayer(*driver, 12);
         test::signedInToday(*driver);
         ask(*driver, "settle");
     }

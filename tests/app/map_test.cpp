@@ -37,10 +37,7 @@ app::Options returning(const std::string& name) {
 }
 
 void openMap(app::Driver& driver, int passed, const std::map<int, int>& stars = {}) {
-    ask(driver, "set FIRSTTIMETOPLAYZZZ 0");  // a returning player has seen the first run's privacy note
-    ask(driver, "set DB_FirstLogin 1");
-    ask(driver, "set DB_FirstLogin1 1");
-    ask(driver, "set DB_iNowPassLevelID " + std::to_string(passed));
+    test::returningPlayer(driver, passed);
     for (const auto& [level, count] : stars)
         ask(driver, "set DB_LevelStar_" + std::to_string(level) + " " + std::to_string(count));
     test::signedInToday(driver);

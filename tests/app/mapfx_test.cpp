@@ -2,6 +2,7 @@
 // and the award box's flight.
 #include "app/driver.h"
 #include "app/game_app.h"
+#include "board_support.h"
 #include "engine/clip/animator.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -62,10 +63,7 @@ std::unique_ptr<app::Driver> onMap(const fs::path& data, int passed, const std::
     options.data = data;
     options.save = data / "save";
     auto driver = std::make_unique<app::Driver>(options);
-    ask(*driver, "set FIRSTTIMETOPLAYZZZ 0");  // a returning player has seen the first run's privacy note
-    ask(*driver, "set DB_FirstLogin 1");
-    ask(*driver, "set DB_FirstLogin1 1");
-    ask(*driver, "set DB_iNowPassLevelID " + std::to_string(passed));
+    test::returningPlayer(*driver, passed);
     // A first start locks the five boosters; the start-up unlocks those that the levels passed have reached.
     for (int lock = 1; lock <= 5; ++lock) ask(*driver, "set DB_SkillOpen_" + std::to_string(lock) + " 1");
     for (const auto& [key, value] : keys) ask(*driver, "set " + key + " " + std::to_string(value));

@@ -35,9 +35,9 @@ protected:
         std::filesystem::remove_all(save);
         driver.emplace(options);
         test::signedInToday(*driver);
-        for (const char* line : {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin 1", "set DB_FirstLogin1 1",
-                                 "set DB_iNowPassLevelID 12", "set db_gold 500", "settle"})
-            ask(*driver, line);
+        test::returningPlayer(*driver, 12);
+        ask(*driver, "set db_gold 500");
+        ask(*driver, "settle");
     }
     void TearDown() override {
         if (driver) {

@@ -43,10 +43,7 @@ protected:
         options.save = save;
         options.level = level;
         driver.emplace(options);
-        ask(*driver, "set FIRSTTIMETOPLAYZZZ 0");
-        ask(*driver, "set DB_FirstLogin 1");
-        ask(*driver, "set DB_FirstLogin1 1");
-        ask(*driver, "set DB_iNowPassLevelID 12");
+        test::returningPlayer(*driver, 12);
         test::signedInToday(*driver);  // today's sign-in is taken, so it does not open over the map
         ask(*driver, "settle");
     }

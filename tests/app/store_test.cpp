@@ -36,10 +36,7 @@ app::Options onSave(const std::filesystem::path& save) {
 
 /// A returning player's game, on the map with `gold` coins.
 void openMap(app::Driver& driver, int gold) {
-    ask(driver, "set FIRSTTIMETOPLAYZZZ 0");  // a returning player has seen the first run's privacy note
-    ask(driver, "set DB_FirstLogin 1");
-    ask(driver, "set DB_FirstLogin1 1");
-    ask(driver, "set DB_iNowPassLevelID 12");
+    test::returningPlayer(driver, 12);
     ask(driver, "set db_gold " + std::to_string(gold));
     ask(driver, "settle");
 }

@@ -44,9 +44,8 @@ protected:
         options.save = folder / "save";
         driver.emplace(options);
         test::signedInToday(*driver);
-        for (const char* line : {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin1 1", "set DB_FirstLogin 1",
-                                 "set DB_iNowPassLevelID 12", "settle"})
-            ask(*driver, line);
+        test::returningPlayer(*driver, 12);
+        ask(*driver, "settle");
     }
     /// Level 1 of a one-move level, its move spent: the continue offer is open.
     void openContinueOffer(const std::string& name) {
@@ -267,9 +266,8 @@ protected:
         options.save = folder / "save";
         driver.emplace(options);
         test::signedInToday(*driver);
-        for (const char* line : {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin1 1", "set DB_FirstLogin 1",
-                                 "set DB_iNowPassLevelID 12", "settle"})
-            ask(*driver, line);
+        test::returningPlayer(*driver, 12);
+        ask(*driver, "settle");
     }
     /// One opportunity `after` seconds on the wall clock; whether it showed a card (which is then closed).
     bool opportunity(int after) {

@@ -57,9 +57,7 @@ app::Options optionsAt(const std::filesystem::path& save, const std::string& tim
 
 /// A returning player past level 12 on the map, signed in today so that nothing opens over it.
 void openMap(app::Driver& driver) {
-    for (const char* line :
-         {"set FIRSTTIMETOPLAYZZZ 0", "set DB_FirstLogin 1", "set DB_FirstLogin1 1", "set DB_iNowPassLevelID 12"})
-        ask(driver, line);
+    test::returningPlayer(driver, 12);
     test::signedInToday(driver);
     ask(driver, "settle");
     ask(driver, "wait 1");

@@ -110,12 +110,7 @@ void PausePanel::OnS_CloseButton() {
 }
 
 void PausePanel::ReturnMap() {
-    if (DataManager::bOpenReplay) {
-        DataManager::bOpenReplay = false;
-        if (session::PassLevel* level = session::PassLevel::action.get()) level->overlevelGame();
-        DataManager::bReplay = true;
-        DataManager::iReplay = DataManager::iSelectNowLv;
-    }
+    session::endOpenReplay();
     foundation::SceneManager::Instance().ChangeScene(foundation::EnumSceneType::LevelScene);
     DataManager::Instance().SaveDBKey(backgroundPauseKey, 0);
 }
