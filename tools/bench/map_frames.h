@@ -17,19 +17,30 @@
 
 namespace bench {
 
-/// The milliseconds of each drawn frame while the map scrolls up and down again.
-inline std::vector<double> mapScrollFrames(std::uint64_t seed, std::chrono::steady_clock::time_point launched) {
+/// A seeded game on a fresh save of its own below the temporary folder, named after the run.
+inline app::Options freshRun(std::uint64_t seed, const std::string& name) {
     app::Options options;
     options.seeded = true;
     options.seed = seed;
-    options.save = std::filesystem::temp_directory_path() / ("bench-map-" + std::to_string(::getpid()));
+    options.save = std::filesystem::temp_directory_path() / ("bench-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(options.save);
+    return options;
+}
+
+/// Makes the save a returning player's who has passed `passed` levels, and lets the map open.
+inline void returningPlayer(app::Driver& driver, int passed) {
+    for (const char* key : {"DB_FirstLogin", "DB_FirstLogin1"}) ask(driver, std::string("set ") + key + " 1");
+    ask(driver, "set FIRSTTIMETOPLAYZZZ 0");  // no privacy note over the map
+    ask(driver, "set DB_iNowPassLevelID " + std::to_string(passed));
+    ask(driver, "settle");
+}
+
+/// The milliseconds of each drawn frame while the map scrolls up and down again.
+inline std::vector<double> mapScrollFrames(std::uint64_t seed, std::chrono::steady_clock::time_point launched) {
+    const app::Options options = freshRun(seed, "map");
     app::Driver driver(options);
     FrameRecorder recorder(driver, launched);
-    for (const char* key : {"DB_FirstLogin", "DB_FirstLogin1"}) ask(driver, std::string("set ") + key + " 1");
-    ask(driver, "set FIRSTTIMETOPLAYZZZ 0");  // a returning player: no privacy note over the map
-    ask(driver, "set DB_iNowPassLevelID 35");
-    ask(driver, "settle");
+    returningPlayer(driver, 35);
     if (driver.app().world().sceneName() != "LevelScene") throw std::runtime_error("the map did not open");
 
     recorder.begin();

@@ -9,6 +9,7 @@
 #include "foundation/scene_manager.h"
 #include "hud/guide.h"
 #include "level_frames.h"
+#include "map_frames.h"
 
 #include <chrono>
 #include <filesystem>
@@ -26,17 +27,10 @@ constexpr int tourLevels = 20;
 constexpr int tourSwipes = 4;
 
 inline void memoryTour(std::uint64_t seed, std::chrono::steady_clock::time_point launched) {
-    app::Options options;
-    options.seeded = true;
-    options.seed = seed;
-    options.save = std::filesystem::temp_directory_path() / ("bench-memory-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(options.save);
+    const app::Options options = freshRun(seed, "memory");
     app::Driver driver(options);
     FrameRecorder recorder(driver, launched);
-    for (const char* key : {"DB_FirstLogin", "DB_FirstLogin1"}) ask(driver, std::string("set ") + key + " 1");
-    ask(driver, "set FIRSTTIMETOPLAYZZZ 0");  // a returning player: no privacy note over the map
-    ask(driver, "set DB_iNowPassLevelID " + std::to_string(tourLevels));
-    ask(driver, "settle");
+    returningPlayer(driver, tourLevels);
     if (driver.app().world().sceneName() != "LevelScene") throw std::runtime_error("the map did not open");
     // The map's arrival pop-ups (the day's sign-in from level 10) come one after another and are closed.
     ask(driver, "wait 3");
