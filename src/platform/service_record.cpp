@@ -8,6 +8,8 @@ namespace platform {
 
 void ServiceRecord::keep(std::string line) {
     engine::log::info("{}", line);
+    // Dropping the older half at once keeps the cost of a report constant on average.
+    if (lines_.size() >= keptLines) lines_.erase(lines_.begin(), lines_.begin() + std::ptrdiff_t(keptLines / 2));
     lines_.push_back(std::move(line));
 }
 

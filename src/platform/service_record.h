@@ -1,10 +1,11 @@
 #pragma once
 /// The phone's reporting services as the desktop gives them: analytics events, the game service's achievements and
 /// leaderboards, calls into the app's activity and planned local notifications. Nothing leaves the machine: each
-/// report is kept in memory, for tests, and logged.
+/// report is logged and the latest ones are kept in memory, for tests, so that a long game does not grow with them.
 ///
 ///     record.analytics("Rate", "star", "4");          // "analytics Rate star=4"
 ///     record.notification("Have a check!", 1798000000); // "notify 1798000000 Have a check!"
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +24,9 @@ public:
     /// A local notification planned for the given Unix second.
     void notification(std::string_view text, std::int64_t atUnixSeconds);
 
-    /// Every report so far, one line each, oldest first.
+    /// The most reports kept; once there are as many, the older half goes.
+    static constexpr std::size_t keptLines = 4096;
+    /// The reports kept, one line each, oldest first.
     const std::vector<std::string>& lines() const { return lines_; }
     /// The number of lines that begin with `prefix`.
     int count(std::string_view prefix) const;

@@ -34,10 +34,11 @@ public:
     /// texture that holds the result, at the size given to `begin` or half of it: it is to be drawn scaled to the
     /// game screen with linear filtering. The render target is left unset.
     SDL_Texture* finish(float depth);
+    /// Lets go of the targets until the next blur; they take several screens' worth of memory.
+    void release();
 
 private:
     bool makeLevels(int width, int height);
-    void release();
     /// Copies one level over another with linear filtering; `alpha` below 1 fades it over what is there.
     void copy(SDL_Texture* from, SDL_Texture* to, float alpha = 1);
 

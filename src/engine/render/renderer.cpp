@@ -196,6 +196,7 @@ void Renderer::forget(const Texture* texture) {
 
 void Renderer::dropUndrawnTextures() {
     textures_->dropUndrawn();
+    blur_->release();
 }
 
 Vec2 Renderer::outputPixels() const {

@@ -56,7 +56,7 @@ public:
 
     /// Drops the uploaded copy of a texture that its owner is about to destroy.
     void forget(const Texture* texture);
-    /// Drops the uploaded copies that the last frame did not draw.
+    /// Drops the uploaded copies that the last frame did not draw, and the blur's targets.
     void dropUndrawnTextures();
 
     /// The output's size in pixels: the window's real resolution, or the size in memory.

@@ -15,7 +15,7 @@ namespace engine {
 class TextCache {
 public:
     /// The bytes of pixels kept by default.
-    static constexpr std::size_t defaultBudget = 16u << 20;
+    static constexpr std::size_t defaultBudget = 4u << 20;
 
     /// The cache that the `Text` component draws from.
     static TextCache& shared();
