@@ -130,6 +130,7 @@ bool MyAds::iconsSettled() const {
 
 std::vector<bool> MyAds::installedFlags() const {
     std::vector<bool> flags;
+    flags.reserve(MyAdsClass.size());
     for (int i = 0; i < int(MyAdsClass.size()); ++i) flags.push_back(IsCheckAppInstall(i));
     return flags;
 }

@@ -72,11 +72,13 @@ void EditorLevelType::select(const foundation::GameTables& tables, const std::st
 }
 
 glm::vec2 EditorLevelType::rowPosition(std::size_t i) {
-    return {float(i % rowsPerLine) * rowSpacing, -float(i / rowsPerLine) * lineSpacing};
+    const std::size_t line = i / rowsPerLine;
+    return {float(i % rowsPerLine) * rowSpacing, -float(line) * lineSpacing};
 }
 
 glm::vec2 EditorLevelType::pickerPosition(std::size_t i) {
-    return {float(i % keysPerLine) * keySpacing, -float(i / keysPerLine) * keySpacing};
+    const std::size_t line = i / keysPerLine;
+    return {float(i % keysPerLine) * keySpacing, -float(line) * keySpacing};
 }
 
 }  // namespace editor

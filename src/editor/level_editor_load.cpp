@@ -28,6 +28,11 @@ int integerField(const std::string& text) {
     return wholeNumber(text).value_or(0);
 }
 
+// The key of a piece that is made a special: the piece's key and the special's.
+std::string skilledKey(const std::string& pieceKey, const std::string& special) {
+    return pieceKey + "_" + special;
+}
+
 EditorObj placed(std::string key, int row, int col, EditorPicture picture = {}) {
     EditorObj made;
     made.Position = {row, col};
@@ -91,7 +96,7 @@ std::string LevelEditor::fill(const board::LevelManager& model) {
             // The other cells of a piece of several cells are written from its anchor.
             if (pieceKey != board::randomOrNone && board::GetObjPicByID(piece) == "0") {
                 if (special != board::randomOrNone) {
-                    CandyObjArray.at(r, c) = placed(pieceKey + "_" + special, r, c);
+                    CandyObjArray.at(r, c) = placed(skilledKey(pieceKey, special), r, c);
                     CandyObjSkillArray.at(r, c) = true;
                 } else {
                     EditorObj made = placed(pieceKey, r, c, {"GameObj", -1, pieceKey});
@@ -100,7 +105,7 @@ std::string LevelEditor::fill(const board::LevelManager& model) {
                     CandyObjArray.at(r, c) = std::move(made);
                 }
             } else if (pieceKey == board::randomOrNone && special != board::randomOrNone) {
-                CandyObjArray.at(r, c) = placed(pieceKey + "_" + special, r, c);
+                CandyObjArray.at(r, c) = placed(skilledKey(pieceKey, special), r, c);
                 CandyObjSkillArray.at(r, c) = true;
             }
             if (const std::string drop = board::GetObjCreateCandy(piece); drop != board::randomOrNone)

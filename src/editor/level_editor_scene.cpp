@@ -70,6 +70,7 @@ constexpr std::array<Caption, 7> levelTypeCaptions = {{{"订单类型", "Order"}
 template <std::size_t N>
 std::vector<engine::Dropdown::Option> optionsOf(const std::array<Caption, N>& captions) {
     std::vector<engine::Dropdown::Option> options;
+    options.reserve(N);
     for (const Caption& caption : captions)
         options.push_back({caption.value, std::string(caption.english) + "   " + caption.value});
     return options;
@@ -410,8 +411,9 @@ void LevelEditorScene::showRows(engine::Node& holder, std::vector<EditorLevelTyp
                                 int perLine) {
     const float width = (panelWidth - 2 * margin) / float(perLine);
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::size_t line = i / std::size_t(perLine);
         const float x = float(i % std::size_t(perLine)) * width;
-        const float y = 70 + float(i / std::size_t(perLine)) * 66;
+        const float y = 70 + float(line) * 66;
         const std::string name = holder.name() + "Row" + std::to_string(i + 1);
         ShownPicture shown = pictureOf(rows[i].picture);
         if (!rows[i].chosen()) shown.name = "kit/icons/plus";
@@ -448,7 +450,7 @@ void LevelEditorScene::showGoalPage() {
         engine::InputField& input = field(holder, "RowCount", "rows", 200, 0, 100, true);
         input.setText(value);
         input.onChange([&value](const std::string& typed) { value = typed; });
-        button(holder, "SetRows", "Set rows", 310, 0, 160).onClick([this, &value, rebuild] {
+        button(holder, "SetRows", "Set rows", 310, 0, 160).onClick([this, &value, rebuild = std::move(rebuild)] {
             if (!rebuild()) say("\"" + value + "\" is no number of rows.", 2);
             showGoalPage();
         });

@@ -145,7 +145,7 @@ std::optional<std::string> localizedText(std::string_view key) {
     return unescaped(*cell);
 }
 
-void SetLanguageFont(engine::Ref<engine::Text> text, int faceColour, int outlineColour, float /*outlineWidth*/,
+void SetLanguageFont(const engine::Ref<engine::Text>& text, int faceColour, int outlineColour, float /*outlineWidth*/,
                      std::string_view key) {
     // The colours and the width are taken and checked, but the text keeps the look that its scene gave it.
     languageColor(faceColour);

@@ -88,7 +88,7 @@ std::optional<std::string> localizedText(std::string_view key);
 /// Sets the text to the key's words (`localizedText`). The face and outline colours (indices of `LanguageColor`,
 /// checked) and the outline width are accepted and not applied: the text keeps the look that its scene gave it.
 /// A missing text or key is logged and changes nothing.
-void SetLanguageFont(engine::Ref<engine::Text> text, int faceColour, int outlineColour, float outlineWidth,
+void SetLanguageFont(const engine::Ref<engine::Text>& text, int faceColour, int outlineColour, float outlineWidth,
                      std::string_view key);
 /// The words alone, on the node's `Text`.
 void SetLanguageText(engine::Node& node, std::string_view key);

@@ -39,7 +39,7 @@ std::string AppServices::languageOfLocale(std::string_view locale) {
     locale = locale.substr(0, locale.find_first_of(".@"));
     if (locale == "C" || locale == "POSIX") return "";
     const auto split = locale.find_first_of("_-");
-    const auto language = lowered(locale.substr(0, split));
+    auto language = lowered(locale.substr(0, split));
     if (language != languageWithRegion || split == std::string_view::npos) return language;
     return language + "_" + raised(locale.substr(split + 1));
 }

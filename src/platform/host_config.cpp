@@ -33,7 +33,7 @@ public:
         };
     }
     void object(const char* key, std::function<void(ObjectReader&)> describe) {
-        fields_[key] = [this, describe](const Json& value, const std::string& where) {
+        fields_[key] = [this, describe = std::move(describe)](const Json& value, const std::string& where) {
             ObjectReader inner(fileName_, where);
             describe(inner);
             inner.read(value);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <ctime>
+#include <exception>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -179,8 +180,15 @@ Preferences::Preferences(fs::path file) : file_(std::move(file)) {
     openDatabase();
 }
 
+// A failure here cannot be reported to anyone, and must not end the process while it unwinds.
 Preferences::~Preferences() {
-    if (dirty()) commit();
+    try {
+        if (dirty()) commit();
+    } catch (const std::exception& error) {
+        engine::log::error("Cannot save the game to {} on closing: {}", file_.string(), error.what());
+    } catch (...) {
+        engine::log::error("Cannot save the game to {} on closing", file_.string());
+    }
 }
 
 std::int64_t Preferences::getInt(std::string_view key, std::int64_t fallback) const {

@@ -51,7 +51,7 @@ void Store::announcePrices(const std::vector<std::pair<std::string, std::string>
         if (productId.find_first_of("#|") != std::string::npos || price.find_first_of("#|") != std::string::npos)
             continue;
         if (!list.empty()) list += '|';
-        list += productId + '#' + price;
+        list.append(productId).append(1, '#').append(price);
     }
     record_.push_back(fmt::format("prices {}", prices.size()));
     if (deliver_) deliver_(pricesMethod, list);

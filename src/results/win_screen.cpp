@@ -59,7 +59,6 @@ constexpr float starFade = 0.7f;
 constexpr float starLanding = 0.16f;  // the star's sound and sparks, after its own delay
 constexpr float starsDone = 0.31f;    // the last star's scale has settled
 constexpr float gemSpacing = 0.75f, beforeGems = 0.1f;
-constexpr float videoCheckSpacing = 0.5f;
 constexpr float nextShift = 150;  // Next moves to the middle when the video button is hidden
 constexpr engine::Vec2 buttonRow{0, -400};
 constexpr engine::Vec2 coinStart{0, 150};

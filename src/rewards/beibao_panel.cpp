@@ -83,7 +83,8 @@ void BeiBaoPanel::Res() {
     for (int i = 0; i < cells; ++i) {
         engine::Node& made = engine::world().instantiate(cellTemplate, &*detail.DaojuObjF_Node);
         made.setName("cell" + std::to_string(i + 1));
-        made.setPosition({firstCellX + cellPitchX * float(i % columns), firstCellY - cellPitchY * float(i / columns)});
+        const int line = i / columns;
+        made.setPosition({firstCellX + cellPitchX * float(i % columns), firstCellY - cellPitchY * float(line)});
         beibaoScript* cell = made.get<beibaoScript>();
         if (!cell) {
             engine::log::error("UI error :the backpack's cell template has no cell");

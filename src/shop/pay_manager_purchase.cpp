@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace shop {
 namespace {
@@ -339,7 +340,7 @@ void PayManager::PayReward(const std::string& key) {
         return;
     }
     // The bonus booster by the pack's price: cheap packs lean to spoons, dear ones to creams.
-    const int cents = int(row->number("money") * 100 + 0.5f);
+    const int cents = int(std::lround(row->number("money") * 100));
     const int r = engine::random().range(1, 100);
     int item = 0;
     if (cents == 99 || cents == 199)

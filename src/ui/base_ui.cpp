@@ -59,7 +59,7 @@ void BaseUI::OnAwake() {
     OnPlayOpenUIAudio();
 }
 
-void BaseUI::SetUIWhenOpening(UIParams uiParams) {
+void BaseUI::SetUIWhenOpening(const UIParams& uiParams) {
     SetUI(uiParams);
     CoroutineController::Instance().startRoutine(loadData(engine::Ref<BaseUI>(this)));
 }

@@ -58,7 +58,7 @@ public:
     /// Starts the window's close movement; `bCloseAll` changes nothing.
     void CloseUI(bool bCloseAll);
     /// Called by the manager right after it made the window.
-    void SetUIWhenOpening(UIParams uiParams);
+    void SetUIWhenOpening(const UIParams& uiParams);
 
     EnumObjectState State() const { return state; }
     /// Announces a change to the subscribers; the same state again says nothing.

@@ -282,8 +282,8 @@ void BaseUIAnimation::GatherAnimation(Node& gameObj, Vec2 pos, int row, int col,
         });
 }
 
-void BaseUIAnimation::EndAnimation(Ref<Node> gameObj, Vec2 pos, int row, int col, std::string key,
-                                   Ref<session::Bubble> bubble) {
+void BaseUIAnimation::EndAnimation(const Ref<Node>& gameObj, Vec2 pos, int row, int col, const std::string& key,
+                                   const Ref<session::Bubble>& bubble) {
     session::PassLevel* level = session::PassLevel::action.get();
     if (gameObj && bubble && level) {
         level->FlyNew(*gameObj, pos, row, col, key, *bubble);

@@ -76,8 +76,8 @@ public:
     void GatherAnimation(engine::Node& gameObj, engine::Vec2 pos, int row, int col, const std::string& key,
                          session::Bubble& bubble);
     /// Hands a popped icon to the level session, which flies it to its counter.
-    void EndAnimation(engine::Ref<engine::Node> gameObj, engine::Vec2 pos, int row, int col, std::string key,
-                      engine::Ref<session::Bubble> bubble);
+    void EndAnimation(const engine::Ref<engine::Node>& gameObj, engine::Vec2 pos, int row, int col,
+                      const std::string& key, const engine::Ref<session::Bubble>& bubble);
     /// Flies the icon along a smooth curve through `pos` (in its parent's units) in `fspeed` seconds, easing in, and
     /// lands it on `bubble`. A first point where the icon already is starts the curve.
     void FlyAnimationNew(engine::Node& obj, std::vector<engine::Vec2> pos, float fspeed, session::Bubble& bubble);

@@ -21,6 +21,7 @@ namespace ui {
     X(FaceBookJoinUI, 53) X(BuyGoldSaleUI, 54) X(GoodRepuationUI, 55) X(BuyGoldActivityUI, 56)
 // clang-format on
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the enumerator's own name
 #define VANTROPE_ENUM_UI_ENUMERATOR(name, number) name = number,
 enum class EnumUIType { VANTROPE_ENUM_UI_TYPES(VANTROPE_ENUM_UI_ENUMERATOR) };
 #undef VANTROPE_ENUM_UI_ENUMERATOR

@@ -38,15 +38,15 @@ bool UIManager::isOpen(EnumUIType type) const {
     return found != dicOpenUIs.end() && found->second;
 }
 
-void UIManager::OpenUI(EnumUIType uiType, UIParams uiObjParams) {
+void UIManager::OpenUI(EnumUIType uiType, const UIParams& uiObjParams) {
     auto& data = foundation::DataManager::Instance();
     if (data.bLevelMoveing) return;
     if (uiType != EnumUIType::ReadBuy && data.bGameingOpenUI) return;
     data.bGameingOpenUI = true;
-    OpenUI(false, {uiType}, std::move(uiObjParams));
+    OpenUI(false, {uiType}, uiObjParams);
 }
 
-void UIManager::OpenUI(bool _isCloseOthers, const std::vector<EnumUIType>& _uiTypes, UIParams _uiParams) {
+void UIManager::OpenUI(bool _isCloseOthers, const std::vector<EnumUIType>& _uiTypes, const UIParams& _uiParams) {
     if (_isCloseOthers) CloseUIAll();
     for (std::size_t i = 0; i < _uiTypes.size(); ++i) {
         const EnumUIType type = _uiTypes[i];
@@ -71,7 +71,7 @@ engine::Routine UIManager::loadUIs() {
         // A type without a template makes no window.
         if (info.Path.empty() || !templateExists(info.Path)) continue;
         engine::Node& window = engine::world().instantiate(info.Path);
-        if (auto* base = window.get<BaseUI>()) base->SetUIWhenOpening(std::move(info.UIParams));
+        if (auto* base = window.get<BaseUI>()) base->SetUIWhenOpening(info.UIParams);
         dicOpenUIs[info.UIType] = engine::Ref<engine::Node>(window);
     }
     co_await engine::nextStep();

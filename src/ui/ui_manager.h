@@ -34,12 +34,12 @@ struct UIInfoData {
 class UIManager : public foundation::Singleton<UIManager> {
 public:
     /// Opens a window unless the map is moving to a level or another window is open (see above).
-    void OpenUI(EnumUIType uiType, UIParams uiObjParams = {});
+    void OpenUI(EnumUIType uiType, const UIParams& uiObjParams = {});
     /// The loader: closes every window first when asked, remembers the second type, and makes those not open.
-    void OpenUI(bool _isCloseOthers, const std::vector<EnumUIType>& _uiTypes, UIParams _uiParams);
+    void OpenUI(bool _isCloseOthers, const std::vector<EnumUIType>& _uiTypes, const UIParams& _uiParams);
     void OpenUI(const std::vector<EnumUIType>& _uiTypes) { OpenUI(false, _uiTypes, {}); }
     void OpenUICloseOthers(const std::vector<EnumUIType>& _uiTypes) { OpenUI(true, _uiTypes, {}); }
-    void OpenUICloseOthers(EnumUIType uiType, UIParams uiObjParams) { OpenUI(true, {uiType}, std::move(uiObjParams)); }
+    void OpenUICloseOthers(EnumUIType uiType, const UIParams& uiObjParams) { OpenUI(true, {uiType}, uiObjParams); }
 
     /// Closes the window of that type; a type that is not open is logged and changes nothing.
     void CloseUI(EnumUIType _uiType);

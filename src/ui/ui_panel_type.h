@@ -25,6 +25,7 @@ enum class UIType { POP = 0, STATIC = 1 };
     X(WininrowPanel, 60) X(Notice, 61)
 // clang-format on
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the enumerator's own name
 #define VANTROPE_UI_PANEL_ENUMERATOR(name, number) name = number,
 enum class UIPanelType { VANTROPE_UI_PANEL_TYPES(VANTROPE_UI_PANEL_ENUMERATOR) };
 #undef VANTROPE_UI_PANEL_ENUMERATOR

@@ -267,7 +267,7 @@ TEST(Assets, EverySoundKeyThatTheCodeOrTheTablesAskForIsInTheAudioTable) {
 TEST(Assets, EveryMusicTrackOfTheScenesHasItsTune) {
     int tracks = 0;
     for (const auto& [file, data] : dataFiles())
-        walk(data, "", [&](const std::string& key, const json& value, const std::string& where) {
+        walk(data, "", [&, &file = file](const std::string& key, const json& value, const std::string& where) {
             if (key != "MusicClips") return;
             for (const auto& clip : value) {
                 if (clip.get<std::string>().empty()) continue;  // a track that the scene leaves silent
@@ -284,7 +284,7 @@ TEST(Assets, EveryMusicTrackOfTheScenesHasItsTune) {
 TEST(Assets, EveryPictureThatTheTemplatesAndScenesNameExists) {
     std::size_t named = 0;
     for (const auto& [file, data] : dataFiles())
-        walk(data, "", [&](const std::string& key, const json& value, const std::string& where) {
+        walk(data, "", [&, &file = file](const std::string& key, const json& value, const std::string& where) {
             // An Image by name, a "picture" field or channel, the pictures of a list or of a skin.
             if (key != "Image" && key != "picture" && key != "pictures" && key != "skins") return;
             if (key == "Image" && !value.is_string()) return;  // its "picture" field is visited on its own
@@ -423,7 +423,7 @@ struct Clips {
 Clips clipsInData() {
     Clips found;
     for (const auto& [file, data] : dataFiles())
-        walk(data, "", [&](const std::string& key, const json& value, const std::string&) {
+        walk(data, "", [&, &file = file](const std::string& key, const json& value, const std::string&) {
             if (key != "Animator" || !value.is_object() || !value.contains("clips")) return;
             for (const auto& [clip, body] : value["clips"].items()) {
                 found.clips.emplace(clip, file);
@@ -471,7 +471,7 @@ TEST(Assets, EveryTextKeyOfTheTemplatesIsInTheLanguageTable) {
     const std::set<std::string> language = keysOf("Language");
     int keys = 0;
     for (const auto& [file, data] : dataFiles())
-        walk(data, "", [&](const std::string& key, const json& value, const std::string& where) {
+        walk(data, "", [&, &file = file](const std::string& key, const json& value, const std::string& where) {
             if (key != "HouseWords" || !value.is_object() || !value.contains("key")) return;
             ++keys;
             const std::string text = value["key"].get<std::string>();

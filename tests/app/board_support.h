@@ -25,7 +25,7 @@ using TextLevel = app::TextLevel;
 
 /// Writes level 1 of a data folder made for this test, and returns the folder.
 inline std::filesystem::path writeLevel(const TextLevel& level, const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    auto folder = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     app::writeTextLevel(level, folder);
     return folder;

@@ -88,6 +88,7 @@ TEST(Boosters, EachBoosterTakesWhatItAimsAtAndOneFromTheInventory) {
         ASSERT_GE(before, 1) << "a new player holds one of each";
         const auto pieces = level.pieces();
         std::vector<std::string> keys;
+        keys.reserve(pieces.size());
         for (const auto& [cell, piece] : pieces) keys.push_back(piece->candy.Key);
 
         ASSERT_TRUE(level.boosters().open(one.type));

@@ -266,7 +266,7 @@ TEST_F(BridgeTest, TheNativeAdShowsTheStarsOfItsRatingOrItsBodyWithoutOne) {
 
     ads::DataGame::nativeUnit = "native-unit";
     double rating = 0;
-    ads::NativeAdsMethod::loader = [&rating](engine::Ref<ads::NativeAdsMethod> asked, const std::string& unit) {
+    ads::NativeAdsMethod::loader = [&rating](const engine::Ref<ads::NativeAdsMethod>& asked, const std::string& unit) {
         EXPECT_EQ(unit, "native-unit");
         asked->onAdLoaded({.headline = "Sweet Farm",
                            .store = "Store",

@@ -20,10 +20,11 @@ using test::ask;
 const std::vector<std::string> lineBoard = {"BCDBC", "CDBCD", "AABAD", "DBCDB", "BCDBC"};
 constexpr int height = 5;
 
-test::TextLevel withCovers(std::vector<std::string> rows, std::vector<std::pair<std::pair<int, int>, std::string>> at) {
+test::TextLevel withCovers(std::vector<std::string> rows,
+                           const std::vector<std::pair<std::pair<int, int>, std::string>>& at) {
     test::TextLevel level;
     level.rows = std::move(rows);
-    for (auto& [cell, value] : at) level.cells.push_back({"top", height - 1 - cell.first, cell.second, value});
+    for (const auto& [cell, value] : at) level.cells.push_back({"top", height - 1 - cell.first, cell.second, value});
     return level;
 }
 

@@ -105,7 +105,7 @@ TEST_F(DevrestTest, TheFontTrackerHasTheRebuiltFontsTextsShapedAgainAndStaysAlon
     EXPECT_TRUE(tracker.fonts().empty());
 
     // The screen's texts are kept; once their font is rebuilt, they are shaped again in the next step.
-    const std::string family = engine::textFamily();
+    const std::string& family = engine::textFamily();
     engine::TextCache& cache = engine::TextCache::shared();
     ask(*driver, "shot " + (data / "before.png").string());
     ASSERT_GT(cache.entries(), 0u);

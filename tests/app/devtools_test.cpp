@@ -208,7 +208,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         consoleBound = settings::CdKeyPanel::panel && settings::CdKeyPanel::panel->consoleBound();
-        const std::vector<ui::UIPanelType> open = ui::UI::Instance().openTypes();
+        std::vector<ui::UIPanelType> open = ui::UI::Instance().openTypes();
         if (alreadyOpen) {
             ui::UI::Instance().ClosePanel();
             ask(driver, "wait 0.8");

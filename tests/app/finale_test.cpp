@@ -39,7 +39,7 @@ test::TextLevel oneMoveLevel() {
 
 // The same level written as level `number` of its own data folder.
 std::filesystem::path levelFolder(int number, const std::string& name) {
-    const auto folder = test::writeLevel(oneMoveLevel(), name);
+    auto folder = test::writeLevel(oneMoveLevel(), name);
     if (number != 1) {
         const auto dir = folder / "Data" / "level";
         std::filesystem::copy_file(dir / "lv1_1.txt", dir / (board::LevelManager::levelFileName(number, 0) + ".txt"),

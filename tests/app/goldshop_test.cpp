@@ -116,7 +116,7 @@ TEST_F(GoldShopTest, DailyItemsStayTheSameAllDayAndSellOut) {
     EXPECT_EQ(dailyItems(), first);
 
     // Buying the second item through the confirmation window takes it off today's list.
-    const std::string bought = first[1];
+    const std::string& bought = first[1];
     const int goldBefore = gold();
     tap(bought + "/BuyBtn");
     tap("Panel/BuyBtn");

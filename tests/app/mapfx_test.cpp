@@ -39,7 +39,7 @@ nlohmann::json ask(app::Driver& driver, const std::string& command) {
 /// A data folder whose map scene holds `children` over the backdrop; `specialAwards` adds a row for that panel
 /// to the shipped panel list (any template serves: the box only asks whether the row is there).
 fs::path mapData(const std::string& name, const nlohmann::json& children, bool specialAwards = false) {
-    const fs::path folder = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    fs::path folder = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "Scenes");
     nlohmann::json canvas = {{"name", "Canvas"}, {"Canvas", nlohmann::json::object()}, {"children", children}};

@@ -30,7 +30,7 @@ nlohmann::json ask(app::Driver& driver, const std::string& command) {
 // A data folder whose map scene holds the overlay over the backdrop, as the map's scene places it; with
 // `settingsPanel` the game also has a settings panel (any panel will do), so that the side menu shows.
 fs::path mapData(const std::string& name, bool settingsPanel) {
-    const fs::path folder = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    fs::path folder = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "Scenes");
     std::ofstream(folder / "Scenes/LevelScene.json") << R"([

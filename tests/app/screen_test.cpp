@@ -36,7 +36,7 @@ test::TextLevel threeInARow() {
 }
 
 std::filesystem::path writeWithStars(const test::TextLevel& level, const std::string& name, int s1, int s2, int s3) {
-    const auto folder = test::writeLevel(level, name);
+    auto folder = test::writeLevel(level, name);
     const auto file = folder / "Data" / "level" / "lv1_1.txt";
     std::stringstream text;
     text << std::ifstream(file).rdbuf();

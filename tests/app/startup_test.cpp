@@ -42,7 +42,7 @@ Json ask(app::Driver& driver, const std::string& command) {
 /// Runs until the first real scene is in; fails the test after 20 s of game time.
 std::string startUp(app::Driver& driver) {
     for (int i = 0; i < 40; ++i) {
-        const auto scene = ask(driver, "state")["scene"].get<std::string>();
+        auto scene = ask(driver, "state")["scene"].get<std::string>();
         if (scene == "GameScene" || scene == "LevelScene") return scene;
         ask(driver, "wait 0.5");
     }

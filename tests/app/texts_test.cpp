@@ -231,7 +231,7 @@ void shownTexts(const engine::Node& node, std::vector<const engine::Text*>& out)
 
 std::string pathOf(const engine::Node& node, const engine::Node& root) {
     std::string path = node.name();
-    for (const engine::Node* up = node.parent(); up && up != &root; up = up->parent()) path = up->name() + "/" + path;
+    for (const engine::Node* up = node.parent(); up && up != &root; up = up->parent()) path.insert(0, up->name() + "/");
     return path;
 }
 

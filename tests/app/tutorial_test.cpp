@@ -63,7 +63,7 @@ json script(const std::vector<json>& steps) {
 constexpr int tutorialLevelNumber = 7;
 
 std::filesystem::path tutorialLevel(const std::string& name, const std::optional<std::string>& text) {
-    const auto folder = test::writeLevel(smallLevel(), name);
+    auto folder = test::writeLevel(smallLevel(), name);
     const auto levels = folder / "Data" / "level";
     json level = json::parse(std::ifstream(levels / "lv1_1.txt"));
     level["isOpenGuide"] = 1;

@@ -160,7 +160,7 @@ TEST(Campaign, GoalsAskNoMoreThanTheBoardHolds) {
                 const int count = value.get<int>();
                 EXPECT_GT(count, 0) << key;
                 const auto startsWith = [](std::string stem) {
-                    return [stem](const std::string& k) { return k.starts_with(stem); };
+                    return [stem = std::move(stem)](const std::string& k) { return k.starts_with(stem); };
                 };
                 int held = -1;  // unknown: goals that the board makes as it plays
                 if (key == "BI1") held = countCells(level, "barrier", startsWith("BI"));
@@ -171,7 +171,7 @@ TEST(Campaign, GoalsAskNoMoreThanTheBoardHolds) {
                 if (key == "cake11") held = countCells(level, "obj", startsWith("cake"));
                 if (key == "pie22") held = countCells(level, "obj", startsWith("pie"));
                 if (key.ends_with("_S"))
-                    held = countCells(level, "obj", [&](const std::string& k) { return k == key; });
+                    held = countCells(level, "obj", [&key = key](const std::string& k) { return k == key; });
                 if (key.starts_with("IC")) {
                     held = 0;
                     for (const auto& row : level["board"]["ice"])

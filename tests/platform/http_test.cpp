@@ -83,6 +83,7 @@ protected:
 TEST_F(HttpTest, FetchesTextAndFollowsARedirectToHttp) {
     Http http;
     std::vector<std::shared_ptr<const HttpRequest>> requests;
+    requests.reserve(8);
     for (int i = 0; i < 8; ++i) requests.push_back(http.get(address(i % 2 ? "/redirect" : "/text")));
     for (const auto& request : requests) {
         finish(request);

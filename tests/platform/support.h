@@ -40,7 +40,7 @@ private:
 /// Sets (or, with nothing, unsets) an environment variable until the end of the scope.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
+    ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* old = getenv(name)) old_ = old;
         apply(value);
     }

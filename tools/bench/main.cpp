@@ -230,7 +230,8 @@ struct Row {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The command line's own setup is the last thing that could throw: the runs below catch their own failures.
+int main(int argc, char** argv) try {
     const auto launched = Clock::now();
     CLI::App cli("Measures Vantrope's figures beside the bare program's.", "vantrope-bench");
     bool json = false, bare = false, gameStart = false, levelFramesChild = false, mapFrames = false, reshuffle = false,
@@ -314,4 +315,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vantrope-bench: %s\n", error.what());
         return 1;
     }
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "vantrope-bench: %s\n", error.what());
+    return 1;
 }

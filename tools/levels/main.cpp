@@ -5,11 +5,17 @@
 
 #include <CLI/CLI.hpp>
 
-int main(int argc, char** argv) {
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) try {
     CLI::App app{"Vantrope's level tool: make, check and play the campaign's levels.", "vantrope-levels"};
     app.require_subcommand(1);
     levels::Command command;
     levels::addCommands(app, command);
     CLI11_PARSE(app, argc, argv);
     return command ? command() : 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "vantrope-levels: %s\n", error.what());
+    return 2;
 }

@@ -106,7 +106,7 @@ std::optional<Json> memoryVerdict(const Json& memory, int changes) {
 
 int playAll(const Settings& settings);
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Settings settings;
     CLI::App cli{"Random input over the whole game, life after life on one save; exits with 1 on any fault."};
     cli.add_option("--seed", settings.seed, "the run's seed; each life's seed follows from it");
@@ -126,6 +126,9 @@ int main(int argc, char** argv) {
         std::cerr << "vantrope-soak: " << error.what() << "\n";
         return 2;
     }
+} catch (const std::exception& error) {
+    std::cerr << "vantrope-soak: " << error.what() << "\n";
+    return 2;
 }
 
 /// Plays life after life until the game hours are spent, then prints the summary; 1 when there was any fault.

@@ -22,6 +22,10 @@ struct LayerRule {
     const Table DataManager::*table;
 };
 
+std::string unknownKey(const std::string& cell, const std::string& key) {
+    return "holds \"" + cell + "\": no table has the key \"" + key + "\"";
+}
+
 [[noreturn]] void fail(const std::string& file, const std::string& where, const std::string& problem) {
     throw engine::DataError(file + ": \"" + where + "\" " + problem);
 }
@@ -55,12 +59,11 @@ void checkLevel(const LevelManager& level, const std::string& file) {
                 if (fields.size() < rule.fields)
                     fail(file, where, "holds \"" + cell + "\": it needs " + std::to_string(rule.fields) + " fields");
                 const std::string& key = fields[0];
-                if ((!rule.none || key != rule.none) && !known(table, key))
-                    fail(file, where, "holds \"" + cell + "\": no table has the key \"" + key + "\"");
+                if ((!rule.none || key != rule.none) && !known(table, key)) fail(file, where, unknownKey(cell, key));
                 if (rule.grid == &LevelManager::obj) {
                     const std::string& create = fields[3];
                     if (create != "@" && create != "G" && !known(table, create))
-                        fail(file, where, "holds \"" + cell + "\": no table has the key \"" + create + "\"");
+                        fail(file, where, unknownKey(cell, create));
                 }
             }
     }

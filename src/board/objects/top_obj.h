@@ -118,7 +118,7 @@ private:
     /// Whether the grid still holds this cover at its cell.
     bool inGrid() const;
     void leaveGrid();
-    void jumpEnd(engine::Ref<TopObj> landed);
+    void jumpEnd(const engine::Ref<TopObj>& landed);
 
     bool freezes_ = false;
     bool letsMove_ = false;

@@ -56,7 +56,7 @@ void TopObj::jump() {
         });
 }
 
-void TopObj::jumpEnd(engine::Ref<TopObj> landed) {
+void TopObj::jumpEnd(const engine::Ref<TopObj>& landed) {
     if (TopObj* cover = landed.get()) {
         if (cover->tiaosao) cover->tiaosao->setActive(true);
         cover->LockTop = false;

@@ -56,6 +56,7 @@ void CandyObj::DropTo3(int x, int y) {
 void CandyObj::DropTo5(BoardPosition moveto, const std::vector<BoardPosition>& pos, int iCount) {
     candy.PlayMoveEndAnim = false;
     std::vector<engine::Vec2> path;
+    path.reserve(pos.size() + 1);
     for (const BoardPosition& turn : pos) path.push_back(cellPlace(turn));
     path.push_back(cellPlace(moveto));
     candy.State = CandyState::MOVE;

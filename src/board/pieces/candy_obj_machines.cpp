@@ -22,6 +22,7 @@
 #include "ui/sound_controller.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace board {
 namespace {
@@ -59,6 +60,7 @@ constexpr float wheelFirstWait = 0.5f;
 constexpr float wheelPoll = 0.1f;
 constexpr int wheelParts = 4;
 constexpr int wheelSegments = 8;
+static_assert(std::extent_v<decltype(CandyObj::isQingping)> == wheelSegments, "the wheel lights each of its segments");
 constexpr int colourChangeOffset = 46;  // a colour-changing candy's "type" is its colour plus this
 
 // The two segments of the wheel that each part lights, counted clockwise from the left.
@@ -124,8 +126,8 @@ engine::Ref<CandyObj> markTarget(engine::Vec2 cell) {
 
 // The shot has come: a target that can still take it is painted or made a special; any other only sees the shot
 // fade. Either way the launcher no longer counts as shooting.
-void shotArrived(engine::Ref<CandyObj> launcher, engine::Ref<engine::Node> shot, engine::Vec2 cell, bool special,
-                 engine::Ref<CandyObj> aimed) {
+void shotArrived(const engine::Ref<CandyObj>& launcher, const engine::Ref<engine::Node>& shot, engine::Vec2 cell,
+                 bool special, const engine::Ref<CandyObj>& aimed) {
     if (CandyObj* owner = launcher.get()) (special ? owner->isJNFSQShooting : owner->isFSQShooting) = false;
     if (CandyObj* marked = aimed.get()) marked->issuoding = false;
     engine::Node* flying = shot.get();

@@ -166,14 +166,13 @@ bool CandySpawner::SkillSwitch(CandyObj& c1, CandyObj& c2) {
     const auto line = [](SkillType s) { return isLine(s); };
     const auto diagonal = [](SkillType s) { return s == SkillType::T_SKILL; };
     const auto area = [](SkillType s) { return s == SkillType::L_SKILL; };
+    // Two diagonal or area specials, alike or mixed, make the wide cross. Any other two alike specials make nothing:
+    // each pair below is of two different kinds.
+    const auto wide = [&](SkillType s) { return diagonal(s) || area(s); };
     SkillType combined = SkillType::NONE;
     if (line(s1) && line(s2))
         combined = SkillType::CROSS_SKILL;
-    else if ((diagonal(s1) && diagonal(s2)) || (area(s1) && area(s2)))
-        combined = SkillType::CROSS_H3_SKILL;
-    else if (s1 == s2)
-        return false;
-    else if (is(diagonal, area))
+    else if (wide(s1) && wide(s2))
         combined = SkillType::CROSS_H3_SKILL;
     else if (is(line, diagonal))
         combined = SkillType::METER_SKILL;

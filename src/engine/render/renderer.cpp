@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -164,7 +165,7 @@ Pixels Renderer::renderToPixels(const DrawList& list, const FrameView& view) {
 
 Pixels Renderer::renderOnto(const DrawList& list, const FrameView& view, Color background) {
     const auto channel = [](float value) {
-        return static_cast<unsigned char>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+        return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
     };
     const unsigned char clear[4] = {channel(background.r), channel(background.g), channel(background.b), 255};
     return renderToTarget(list, view, clear);

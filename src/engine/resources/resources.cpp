@@ -103,11 +103,12 @@ void Resources::readIndex(const fs::path& index, const std::string& sheet) {
             pages_.push_back(std::make_unique<FileTexture>(index.parent_path() / page.at("file").get<std::string>(),
                                                            size.at(0).get<int>(), size.at(1).get<int>()));
         }
+        const std::string namePrefix = sheet + "/";
         for (const auto& [name, entry] : data.at("pictures").items()) {
             const auto& rect = entry.at("rect");
             const auto& size = entry.at("size");
             Picture picture;
-            picture.name = sheet + "/" + name;
+            picture.name = namePrefix + name;
             picture.texture = pages_.at(firstPage + entry.at("page").get<std::size_t>()).get();
             const Vec2 at{rect.at(0).get<float>(), rect.at(1).get<float>()};
             picture.pixels = {at, at + Vec2{rect.at(2).get<float>(), rect.at(3).get<float>()}};

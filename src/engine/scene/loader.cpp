@@ -63,6 +63,7 @@ std::string nameOf(const Json& object) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its moves are those of a string and a JSON value, which cannot throw
 struct Loader::Expanded {
     std::string file;
     Json json;  // an object for a template, a list for a scene
@@ -148,6 +149,7 @@ private:
         if (!set.is_object()) throw DataError(file_ + ": " + where + ": \"set\" must map paths to changes");
         for (const auto& [path, patch] : set.items()) {
             Json* target = descendant(result, path);
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): built once, as the load gives up
             if (!target) throw DataError(file_ + ": " + where + ": \"set\" names no node \"" + path + "\"");
             Json expandedPatch = patch;
             if (patch.contains("children")) expandedPatch["children"] = expandChildren(patch["children"], where);

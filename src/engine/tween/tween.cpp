@@ -82,7 +82,7 @@ Tween tween(Node& target) {
     auto sequence = std::make_shared<TweenSequence>();
     sequence->target = target;
     tweenSystem(World::current()).add(sequence);
-    return Tween(std::move(sequence));
+    return Tween(sequence);
 }
 
 TweenSequence& Tween::building() const {

@@ -131,7 +131,7 @@ public:
 
 private:
     friend Tween tween(Node& target);
-    explicit Tween(std::shared_ptr<TweenSequence> sequence) : sequence_(std::move(sequence)) {}
+    explicit Tween(const std::shared_ptr<TweenSequence>& sequence) : sequence_(sequence) {}
     TweenSequence& building() const;
 
     std::weak_ptr<TweenSequence> sequence_;

@@ -84,6 +84,7 @@ bool InputField::accepts(Content content, const std::string& before, char32_t ty
     return content == Content::decimal && typed == '.' && before.find('.') == std::string::npos;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the text may be the field's own
 void InputField::setText(std::string text) {
     text_.clear();
     type(text);

@@ -19,6 +19,7 @@ constexpr float near = 1e-3f;
 
 std::vector<std::string> eventNames(const std::vector<std::string>& journal) {
     std::vector<std::string> names;
+    names.reserve(journal.size());
     for (const std::string& line : journal) names.push_back(line.substr(line.find(' ') + 1));
     return names;
 }

@@ -51,6 +51,7 @@ protected:
     }
     std::vector<std::string> messages(const std::vector<engine::Console::Entry>& entries) {
         std::vector<std::string> out;
+        out.reserve(entries.size());
         for (const auto& entry : entries) out.push_back(entry.message);
         return out;
     }

@@ -51,6 +51,7 @@ TEST_F(FontRebuiltTest, DroppingAFamilyReshapesOnlyItsTexts) {
     shared.clear();
     engine::setTextLanguage("en");
     const auto latin = shared.get(request("Level 12", {300, 80}));
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the family before the language changes it
     const std::string latinFamily = engine::textFamily();
     engine::setTextFamily("de", "DejaVu Sans");
     engine::setTextLanguage("de");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -50,7 +51,7 @@ void blend(engine::Pixels& onto, const engine::Pixels& over, int left, int top) 
             std::uint8_t* target = &onto.rgba[std::size_t(ty * onto.width + tx) * 4];
             const float alpha = source[3] / 255.0f;
             for (int channel = 0; channel < 3; ++channel)
-                target[channel] = std::uint8_t(source[channel] * alpha + target[channel] * (1 - alpha) + 0.5f);
+                target[channel] = std::uint8_t(std::lround(source[channel] * alpha + target[channel] * (1 - alpha)));
         }
 }
 

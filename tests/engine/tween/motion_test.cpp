@@ -169,15 +169,18 @@ TEST_F(MotionTest, EightyOnePiecesOnPathsAtOnceAllArrive) {
     int landed = 0;
     for (int i = 0; i < 81; ++i) {
         engine::Node& piece = node.addChild("Piece" + std::to_string(i));
-        piece.setPosition({float(i % 9), float(i / 9)});
-        const Vec2 home{float(8 - i % 9), float(8 - i / 9)};
+        const int row = i / 9, col = i % 9;
+        piece.setPosition({float(col), float(row)});
+        const Vec2 home{float(8 - col), float(8 - row)};
         tween(piece).path({{4, -1}, {4, 8}, home}, 0.67f).ease(Ease::inSine).onComplete([&landed] { ++landed; });
         pieces.push_back(&piece);
     }
     world.runSteps(41);
     EXPECT_EQ(landed, 81);
-    for (int i = 0; i < 81; ++i)
-        EXPECT_EQ(pieces[std::size_t(i)]->position(), Vec2(float(8 - i % 9), float(8 - i / 9))) << i;
+    for (int i = 0; i < 81; ++i) {
+        const int row = i / 9, col = i % 9;
+        EXPECT_EQ(pieces[std::size_t(i)]->position(), Vec2(float(8 - col), float(8 - row))) << i;
+    }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
     int now() { return int(world.time().step()); }
     /// A completion that notes the step it ran in.
     std::function<void()> note(std::string what) {
-        return [this, what] { calls.push_back(what + "@" + std::to_string(now())); };
+        return [this, what = std::move(what)] { calls.push_back(what + "@" + std::to_string(now())); };
     }
 
     engine::Node& node = world.createRoot("Thing");

@@ -16,7 +16,7 @@ using testing::IsEmpty;
 /// Writes a button's events into a journal.
 std::vector<std::string>& listen(engine::Node& node, std::vector<std::string>& journal) {
     auto& button = node.require<engine::Button>();
-    const std::string name = node.name();
+    const std::string& name = node.name();
     button.onDown([&journal, name] { journal.push_back(name + " down"); });
     button.onUp([&journal, name] { journal.push_back(name + " up"); });
     button.onClick([&journal, name] { journal.push_back(name + " click"); });

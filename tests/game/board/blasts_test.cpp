@@ -407,6 +407,41 @@ TEST_F(Blasts, AColourBallWithALineSpecialTurnsItsColourIntoLineSpecialsThatGoOn
     EXPECT_EQ(engine::log::takeErrors(), std::vector<std::string>());
 }
 
+// Two specials swapped into each other make the pair's special on the first of them, or nothing at all. Each pair
+// stands on its own two pieces; the board is not stepped, so no blast has fired before the last pair is read.
+TEST_F(Blasts, TwoSwappedSpecialsMakeThePairsSpecial) {
+    using S = SkillType;
+    struct Pair {
+        S first, second, made;  // NONE: the swap makes nothing
+    };
+    const Pair pairs[] = {
+        {S::H_SKILL, S::H_SKILL, S::CROSS_SKILL},    {S::H_SKILL, S::V_SKILL, S::CROSS_SKILL},
+        {S::V_SKILL, S::V_SKILL, S::CROSS_SKILL},    {S::T_SKILL, S::T_SKILL, S::CROSS_H3_SKILL},
+        {S::L_SKILL, S::L_SKILL, S::CROSS_H3_SKILL}, {S::T_SKILL, S::L_SKILL, S::CROSS_H3_SKILL},
+        {S::L_SKILL, S::T_SKILL, S::CROSS_H3_SKILL}, {S::H_SKILL, S::T_SKILL, S::METER_SKILL},
+        {S::T_SKILL, S::V_SKILL, S::METER_SKILL},    {S::H_SKILL, S::L_SKILL, S::H3_SKILL},
+        {S::L_SKILL, S::H_SKILL, S::H3_SKILL},       {S::V_SKILL, S::L_SKILL, S::V3_SKILL},
+        {S::L_SKILL, S::V_SKILL, S::V3_SKILL},       {S::F_SKILL, S::F_SKILL, S::NONE},
+        {S::F_SKILL, S::H_SKILL, S::NONE},
+    };
+    build({"ABCDEF", "BCDEFA", "CDEFAB", "DEFABC", "EFABCD", "FABCDE"});
+    int slot = 0;
+    for (const Pair& pair : pairs) {
+        const int row = slot / 3, col = 2 * (slot % 3);
+        ++slot;
+        CandyObj& first = *at(row, col);
+        CandyObj& second = *at(row, col + 1);
+        first.candy.skillType = pair.first;
+        second.candy.skillType = pair.second;
+        const bool made = CandySpawner::spawn->SkillSwitch(first, second);
+        const std::string name = std::to_string(int(pair.first)) + " with " + std::to_string(int(pair.second));
+        EXPECT_EQ(made, pair.made != S::NONE) << name;
+        if (made) {
+            EXPECT_EQ(first.candy.skillType, pair.made) << name;
+        }
+    }
+}
+
 TEST_F(Blasts, TwoColourBallsClearTheBoardRingByRingAndNoHitSpecialFires) {
     build({"ABCDEAB", "BCDEABC", "CDEABCD", "DEA*CDE", "EABCDEA", "ABCDEAB", "BCDEABC"});
     CandyObj& ball = *at(3, 3);

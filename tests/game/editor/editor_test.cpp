@@ -9,6 +9,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/support.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -135,8 +136,8 @@ std::vector<std::string> modelOf(const LevelManager& level) {
             if (chains == "0") chains = "0000";  // no side chains, in either spelling
             lines.push_back("sub" + at + board::GetSubKeyByID(level.sub[row][col]));
             lines.push_back("obj" + at + level.obj[row][col]);
-            lines.push_back("top" + at + board::GetTopKeyByID(level.top[row][col]) + " " +
-                            board::GetTopIndexByID(level.top[row][col]) + " " + chains);
+            lines.push_back(fmt::format("top{}{} {} {}", at, board::GetTopKeyByID(level.top[row][col]),
+                                        board::GetTopIndexByID(level.top[row][col]), chains));
             lines.push_back("ice" + at + level.ice[row][col]);
             lines.push_back("transfer" + at + level.transfer[row][col]);
             lines.push_back("barrier" + at + board::cellField(level.barrier[row][col], 0));

@@ -106,6 +106,7 @@ TEST_F(WorkerQueueTest, ANinthActionWaitsUntilOneOfTheEightEnds) {
 
     std::atomic<int> returned{0};
     std::vector<std::thread> callers;
+    callers.reserve(3);
     for (int i = 0; i < 3; ++i)
         callers.emplace_back([&] {
             Loom::RunAsync([&] {
@@ -129,6 +130,7 @@ TEST_F(WorkerQueueTest, ManyThreadsCallingTogetherNeverRunMoreThanEight) {
     constexpr int actionsEach = 30;
     Running running;
     std::vector<std::thread> threads;
+    threads.reserve(std::size_t(callers));
     for (int i = 0; i < callers; ++i)
         threads.emplace_back([&] {
             for (int n = 0; n < actionsEach; ++n)

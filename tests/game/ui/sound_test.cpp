@@ -14,6 +14,7 @@
 #include "platform/preferences.h"
 #include "platform/wall_clock.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -219,7 +220,7 @@ protected:
     ThrottleTest() {
         for (const std::string key : {"line_blast", "striped_cross_1", "wcc", "candy_fall4", "candy_fall4_2",
                                       "candy_land", "combo_sound1", "good"}) {
-            keys.push_back(key + "," + key + ".ogg,");
+            keys.push_back(fmt::format("{0},{0}.ogg,", key));
             copyClip("button", key);
         }
     }
@@ -329,7 +330,7 @@ TEST_F(ThrottleTest, AKeyWithoutARowOrAClipPlaysNothingAndTheCallerGoesOn) {
 }
 
 TEST_F(ThrottleTest, WavesRaiseTheCascadeStepToItsCapAndTheMoveEndsInItsPraiseWord) {
-    for (const std::string word : {"great", "perfect", "wonderful"}) keys.push_back(word + "," + word + ".ogg,");
+    for (const std::string word : {"great", "perfect", "wonderful"}) keys.push_back(fmt::format("{0},{0}.ogg,", word));
     writeAudioTable(keys);
     start(Audio::Output::Silent);
     struct Case {
@@ -381,7 +382,7 @@ TEST_F(SoundTest, EveryRowOfTheGamesAudioTableNamesABuiltClip) {
     std::set<std::string> keys;
     for (const auto& row : data().dDataAudio) {
         keys.insert(row.key());
-        const std::string file = row.text("name");
+        const std::string& file = row.text("name");
         EXPECT_THAT(file, testing::EndsWith(".ogg")) << row.key();
         EXPECT_TRUE(fs::exists(builtAudio / file)) << row.key() << " names " << file;
     }
