@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -208,12 +209,13 @@ std::vector<double> levelFrames(const std::string& self, int frames, std::uint64
 
 /// The least undrawn speed, in game seconds a second.
 constexpr double minimumSpeed = 1000;
-/// The bot's runs: the fastest counts, as the one least disturbed by the rest of the machine.
-constexpr int botRuns = 3;
+/// The runs of the bot, of the launch and of the reshuffle: the fastest counts, as the one least disturbed by the
+/// rest of the machine.
+constexpr int fastestOf = 3;
 
 double undrawnSpeed(const std::string& self, std::uint64_t seed, double botSeconds) {
     double fastest = 0;
-    for (int run = 0; run < botRuns; ++run) {
+    for (int run = 0; run < fastestOf; ++run) {
         const Json bot = runChild(
             self, "--undrawn --seed " + std::to_string(seed) + " --bot-seconds " + std::to_string(botSeconds), false);
         fastest = std::max(fastest, bot["undrawn_speed"].get<double>());
@@ -267,15 +269,29 @@ int main(int argc, char** argv) try {
 
     try {
         const std::string self = argv[0];
-        const Json baseline = runChild(self, "--bare --frames " + std::to_string(frames));
-        const Json start = runChild(self, "--game-start");
+        Json baseline = runChild(self, "--bare --frames " + std::to_string(frames));
+        // A launch and a short search are easily slowed by the rest of the machine: the fastest of a few runs
+        // counts, for the game and for its baseline alike.
+        double bareStart = baseline["first_frame"];
+        double gameStart = std::numeric_limits<double>::max();
+        for (int run = 0; run < fastestOf; ++run) {
+            if (run > 0)
+                bareStart = std::min(bareStart, runChild(self, "--bare --frames 20")["first_frame"].get<double>());
+            gameStart = std::min(gameStart, runChild(self, "--game-start")["first_frame"].get<double>());
+        }
+        baseline["first_frame"] = bareStart;
         const std::vector<double> level = levelFrames(self, frames, seed);
         // The worst frames are those of a level's clear and of the map's scrolling together.
         std::vector<double> worst = level;
         const auto scrolling = runChild(self, "--map-frames --seed " + std::to_string(seed))["frames"];
         for (const double frame : scrolling.get<std::vector<double>>()) worst.push_back(frame);
         const Json tour = runChild(self, "--memory --seed " + std::to_string(seed));
-        const Json deals = runChild(self, "--reshuffle --seed " + std::to_string(seed), false);
+        double dealsMs = std::numeric_limits<double>::max(), flatMs = dealsMs;
+        for (int run = 0; run < fastestOf; ++run) {
+            const Json deals = runChild(self, "--reshuffle --seed " + std::to_string(seed), false);
+            dealsMs = std::min(dealsMs, deals["reshuffle"].get<double>());
+            flatMs = std::min(flatMs, deals["flat"].get<double>());
+        }
         const double speed = undrawnSpeed(self, seed, botSeconds);
         const double bareFrame = baseline["frame_median"];
         std::vector<Row> rows = {
@@ -284,13 +300,13 @@ int main(int argc, char** argv) try {
             {"frame_p99",
              "ms, the 99th percentile of the same frames and of scrolling the map (budget 5 x the bare frame)",
              percentile(worst, 0.99), bareFrame},
-            {"first_frame", "ms, the game's launch to its first picture (budget 1.15 x the bare program)",
-             start["first_frame"], baseline["first_frame"]},
+            {"first_frame", "ms, the game's launch to its first picture (budget 1.15 x the bare program)", gameStart,
+             bareStart},
             {"memory_mb",
              "MB, peak resident memory above the bare program's, over the map, the shop and 20 levels (budget 64)",
              tour["memory_mb"].get<double>() - baseline["memory_mb"].get<double>(), baseline["memory_mb"]},
-            {"reshuffle", "ms, 20,000 refused deals on 9x9 (budget 4 x the same search on a flat array)",
-             deals["reshuffle"], deals["flat"]},
+            {"reshuffle", "ms, 20,000 refused deals on 9x9 (budget 4 x the same search on a flat array)", dealsMs,
+             flatMs},
             {"undrawn_speed",
              "game seconds a processor second, undrawn on one core, a bot playing (budget at least the baseline)",
              speed, minimumSpeed},

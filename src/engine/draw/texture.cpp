@@ -19,7 +19,11 @@ namespace {
 
 /// The pixels of a decoded picture as RGBA rows; a picture that could not be read is transparent at its stated size.
 Pixels toPixels(SDL_Surface* loaded, int width, int height, const std::string& what) {
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    // Pages are written as RGBA, which decodes in the wanted layout already: only other layouts are converted.
+    const bool wanted = loaded && loaded->format->format == SDL_PIXELFORMAT_ABGR8888;
+    SDL_Surface* rgba = wanted   ? loaded
+                        : loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0)
+                                 : nullptr;
     Pixels pixels;
     if (!rgba) {
         log::error("cannot read the picture {}: {}", what, IMG_GetError());
@@ -27,12 +31,17 @@ Pixels toPixels(SDL_Surface* loaded, int width, int height, const std::string& w
     } else {
         pixels.width = rgba->w;
         pixels.height = rgba->h;
-        pixels.rgba.resize(std::size_t(rgba->w) * rgba->h * 4);
-        for (int row = 0; row < rgba->h; ++row)
-            std::memcpy(pixels.rgba.data() + std::size_t(row) * rgba->w * 4,
-                        static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch,
-                        std::size_t(rgba->w) * 4);
-        SDL_FreeSurface(rgba);
+        const auto* from = static_cast<const std::uint8_t*>(rgba->pixels);
+        const std::size_t rowBytes = std::size_t(rgba->w) * 4;
+        if (std::size_t(rgba->pitch) == rowBytes) {
+            pixels.rgba.assign(from, from + rowBytes * std::size_t(rgba->h));  // rows without padding: one copy
+        } else {
+            pixels.rgba.resize(rowBytes * std::size_t(rgba->h));
+            for (int row = 0; row < rgba->h; ++row)
+                std::memcpy(pixels.rgba.data() + std::size_t(row) * rowBytes, from + std::size_t(row) * rgba->pitch,
+                            rowBytes);
+        }
+        if (rgba != loaded) SDL_FreeSurface(rgba);
     }
     if (loaded) SDL_FreeSurface(loaded);
     return pixels;
@@ -45,6 +54,11 @@ const Pixels& FileTexture::pixels() const {
     if (!decoded_) pixels_ = toPixels(IMG_Load(file_.c_str()), width_, height_, "page " + file_.string());
     decoded_ = true;
     return pixels_;
+}
+
+bool FileTexture::undecoded() const {
+    const std::scoped_lock lock(decoding_);
+    return !decoded_;
 }
 
 void FileTexture::releasePixels() const {
@@ -61,6 +75,11 @@ const Pixels& MemoryTexture::pixels() const {
     }
     decoded_ = true;
     return pixels_;
+}
+
+bool MemoryTexture::undecoded() const {
+    const std::scoped_lock lock(decoding_);
+    return !decoded_;
 }
 
 void MemoryTexture::releasePixels() const {

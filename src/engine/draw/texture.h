@@ -28,6 +28,8 @@ public:
     /// Lets go of pixels that can be decoded again, once the renderer holds its own copy; the next `pixels()`
     /// decodes them anew.
     virtual void releasePixels() const {}
+    /// Whether `pixels()` would have to decode them first.
+    virtual bool undecoded() const { return false; }
 
 protected:
     Texture(int width, int height) : width_(width), height_(height), version_(newVersion()) {}
@@ -44,6 +46,7 @@ public:
     FileTexture(std::filesystem::path file, int width, int height) : Texture(width, height), file_(std::move(file)) {}
     const Pixels& pixels() const override;
     void releasePixels() const override;
+    bool undecoded() const override;
 
 private:
     std::filesystem::path file_;
@@ -58,6 +61,7 @@ public:
     MemoryTexture(std::string png, int width, int height) : Texture(width, height), png_(std::move(png)) {}
     const Pixels& pixels() const override;
     void releasePixels() const override;
+    bool undecoded() const override;
 
 private:
     std::string png_;

@@ -123,6 +123,7 @@ void Renderer::drawOver(const DrawList& list, const FrameView& view) {
 
 void Renderer::drawInto(SDL_Texture* target, const DrawList& list, const FrameView& view, const Letterbox& box,
                         const unsigned char clear[4]) {
+    textures_->prepare(list);
     const float depth = BlurChain::depthFor(view.blur, box.scale * view.designScale);
     const std::size_t blurred = depth > 0 ? blurredCount(list, view) : 0;
     SDL_Texture* blurredPart = nullptr;

@@ -1,12 +1,15 @@
 #include "engine/render/texture_cache.h"
 
 #include "engine/core/log.h"
+#include "engine/draw/draw_list.h"
 #include "engine/draw/texture.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +24,24 @@ SDL_Texture* TextureCache::find(const Texture& texture) {
     entry.lastUsed = frame_;
     if (added || entry.version != texture.version()) upload(texture, entry);
     return entry.uploaded;
+}
+
+void TextureCache::prepare(const DrawList& list) {
+    // Only the launch's first frame: a player waits for it, and nothing else is held yet. Later pictures are
+    // decoded one at a time where they are uploaded, since a decoded page weighs megabytes until then.
+    if (!entries_.empty()) return;
+    std::vector<const Texture*> waiting;
+    for (const DrawList::Batch& batch : list.batches()) {
+        const Texture* texture = batch.texture;
+        if (texture && texture->undecoded() && std::find(waiting.begin(), waiting.end(), texture) == waiting.end())
+            waiting.push_back(texture);
+    }
+    if (waiting.size() < 2) return;
+    std::vector<std::future<void>> decoding;
+    decoding.reserve(waiting.size());
+    for (const Texture* texture : waiting)
+        decoding.push_back(std::async(std::launch::async, [texture] { texture->pixels(); }));
+    for (auto& decoded : decoding) decoded.get();
 }
 
 void TextureCache::upload(const Texture& texture, Entry& entry) {

@@ -10,6 +10,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class DrawList;
 class Texture;
 
 class TextureCache {
@@ -24,6 +25,9 @@ public:
 
     /// The uploaded copy of the texture, brought up to date; null when its pixels cannot be uploaded (logged once).
     SDL_Texture* find(const Texture& texture);
+    /// Before the first frame of all, decodes the pictures that it draws side by side on threads of their own, so
+    /// that the launch waits for its largest picture rather than for all of them in turn.
+    void prepare(const DrawList& list);
     /// Ends a frame: drops what went unused for `keepUnusedFrames`.
     void endFrame();
     /// Drops at once every copy that the last frame did not draw: a new scene rarely draws the last one's pictures.
