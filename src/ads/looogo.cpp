@@ -23,6 +23,9 @@ void Looogo::start() {
     house.HideAll();
     if (!barPath_.empty())
         if (engine::Node* bar = node().find(barPath_)) bar_ = bar->get<engine::Image>();
+}
+
+void Looogo::showPrivacyNote() {
     if (!skipPrivacyNote && foundation::DataManager::Instance().GetDBKey(firstTimeKey, 1) == 1 &&
         !engine::world().find(popupName)) {
         engine::Node& popup = engine::world().instantiate(popupTemplate);
@@ -33,6 +36,9 @@ void Looogo::start() {
 
 void Looogo::update() {
     if (left_) return;
+    // The note comes in on the logo's second step, so that the launch's first picture waits neither for its
+    // pictures nor for its words.
+    if (++updates_ == 2) showPrivacyNote();
     elapsed_ += engine::world().time().unscaledDelta();
     if (bar_) bar_->setFill(std::min(1.0f, elapsed_ / showSeconds));
     if (elapsed_ + 1e-4f < showSeconds) return;

@@ -1,8 +1,8 @@
 #pragma once
 /// The logo scene, the game's first: its bar fills over two seconds and then the start scene loads. On the very
-/// first run it puts up the privacy pop-up, which lives on a persistent card above the scenes and the loading
-/// overlay and stays until the player dismisses it; the scene does not wait for it. It also wakes the house's
-/// promotion, which fetches its list when an address is set.
+/// first run it puts up the privacy pop-up (a step after its first picture), which lives on a persistent card above the
+/// scenes and the loading overlay and stays until the player dismisses it; the scene does not wait for it. It also
+/// wakes the house's promotion, which fetches its list when an address is set.
 #include "engine/scene/component.h"
 
 #include <string>
@@ -30,8 +30,12 @@ public:
     void update() override;
 
 private:
+    /// Puts up the privacy pop-up on the very first run.
+    void showPrivacyNote();
+
     std::string barPath_;
     engine::Image* bar_ = nullptr;
+    int updates_ = 0;
     float elapsed_ = 0;
     bool left_ = false;
 };

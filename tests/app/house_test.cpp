@@ -427,6 +427,8 @@ TEST(LogoScene, HandsOverAfterTwoSecondsAndShowsThePrivacyNoteOnTheFirstRunOnly)
         game.start();
         game.step();
         EXPECT_EQ(game.world().sceneName(), "Looogo");
+        EXPECT_EQ(game.world().find("PopupPrivacyPolicy"), nullptr);  // the first picture is the logo's alone
+        game.step();
         ASSERT_NE(game.world().find("PopupPrivacyPolicy"), nullptr);
         // No policy address is set, so no button leads to one.
         EXPECT_FALSE(game.world().find("PopupPrivacyPolicy/Panel/ViewPolicy")->activeSelf());
