@@ -49,43 +49,31 @@ Pixels toPixels(SDL_Surface* loaded, int width, int height, const std::string& w
 
 }  // namespace
 
-const Pixels& FileTexture::pixels() const {
+const Pixels& DecodedTexture::pixels() const {
     const std::scoped_lock lock(decoding_);
-    if (!decoded_) pixels_ = toPixels(IMG_Load(file_.c_str()), width_, height_, "page " + file_.string());
+    if (!decoded_) pixels_ = decode();
     decoded_ = true;
     return pixels_;
 }
 
-bool FileTexture::undecoded() const {
+bool DecodedTexture::undecoded() const {
     const std::scoped_lock lock(decoding_);
     return !decoded_;
 }
 
-void FileTexture::releasePixels() const {
+void DecodedTexture::releasePixels() const {
     const std::scoped_lock lock(decoding_);
     pixels_ = {};
     decoded_ = false;
 }
 
-const Pixels& MemoryTexture::pixels() const {
-    const std::scoped_lock lock(decoding_);
-    if (!decoded_) {
-        SDL_RWops* bytes = SDL_RWFromConstMem(png_.data(), int(png_.size()));
-        pixels_ = toPixels(bytes ? IMG_Load_RW(bytes, 1) : nullptr, width_, height_, "from memory");
-    }
-    decoded_ = true;
-    return pixels_;
+Pixels FileTexture::decode() const {
+    return toPixels(IMG_Load(file_.c_str()), width_, height_, "page " + file_.string());
 }
 
-bool MemoryTexture::undecoded() const {
-    const std::scoped_lock lock(decoding_);
-    return !decoded_;
-}
-
-void MemoryTexture::releasePixels() const {
-    const std::scoped_lock lock(decoding_);
-    pixels_ = {};
-    decoded_ = false;
+Pixels MemoryTexture::decode() const {
+    SDL_RWops* bytes = SDL_RWFromConstMem(png_.data(), int(png_.size()));
+    return toPixels(bytes ? IMG_Load_RW(bytes, 1) : nullptr, width_, height_, "from memory");
 }
 
 void PixelTexture::replace(Pixels pixels) {

@@ -40,34 +40,45 @@ protected:
     std::uint64_t version_;
 };
 
-/// A page of an atlas, decoded from its PNG file on first use.
-class FileTexture final : public Texture {
+/// A picture decoded on first use, on whichever thread asks first, and decoded again after it let go of its pixels.
+class DecodedTexture : public Texture {
 public:
-    FileTexture(std::filesystem::path file, int width, int height) : Texture(width, height), file_(std::move(file)) {}
-    const Pixels& pixels() const override;
-    void releasePixels() const override;
-    bool undecoded() const override;
+    const Pixels& pixels() const final;
+    void releasePixels() const final;
+    bool undecoded() const final;
+
+protected:
+    using Texture::Texture;
+    /// The picture's pixels; one that cannot be read is transparent at its stated size (logged).
+    virtual Pixels decode() const = 0;
 
 private:
-    std::filesystem::path file_;
     mutable std::mutex decoding_;
     mutable Pixels pixels_;
     mutable bool decoded_ = false;
 };
 
-/// A picture that arrived as PNG bytes (a download), decoded on first use.
-class MemoryTexture final : public Texture {
+/// A page of an atlas, decoded from its PNG file.
+class FileTexture final : public DecodedTexture {
 public:
-    MemoryTexture(std::string png, int width, int height) : Texture(width, height), png_(std::move(png)) {}
-    const Pixels& pixels() const override;
-    void releasePixels() const override;
-    bool undecoded() const override;
+    FileTexture(std::filesystem::path file, int width, int height)
+        : DecodedTexture(width, height), file_(std::move(file)) {}
 
 private:
+    Pixels decode() const override;
+
+    std::filesystem::path file_;
+};
+
+/// A picture that arrived as PNG bytes (a download).
+class MemoryTexture final : public DecodedTexture {
+public:
+    MemoryTexture(std::string png, int width, int height) : DecodedTexture(width, height), png_(std::move(png)) {}
+
+private:
+    Pixels decode() const override;
+
     std::string png_;
-    mutable std::mutex decoding_;
-    mutable Pixels pixels_;
-    mutable bool decoded_ = false;
 };
 
 /// Pixels that the engine writes itself.
