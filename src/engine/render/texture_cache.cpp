@@ -29,7 +29,7 @@ SDL_Texture* TextureCache::find(const Texture& texture) {
 void TextureCache::prepare(const DrawList& list) {
     // Only the launch's first frame: a player waits for it, and nothing else is held yet. Later pictures are
     // decoded one at a time where they are uploaded, since a decoded page weighs megabytes until then.
-    if (!entries_.empty()) return;
+    if (std::exchange(prepared_, true)) return;
     std::vector<const Texture*> waiting;
     for (const DrawList::Batch& batch : list.batches()) {
         const Texture* texture = batch.texture;

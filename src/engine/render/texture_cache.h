@@ -55,6 +55,7 @@ private:
     std::unordered_map<const Texture*, Entry> entries_;
     std::uint64_t frame_ = 0;
     std::size_t uploads_ = 0;
+    bool prepared_ = false;  // the first frame has been prepared
 };
 
 }  // namespace engine
